@@ -1,0 +1,42 @@
+#pragma once
+// The card pictures compiled into the program, each decoded once at start-up
+// and handed out from then on without decoding again.
+#include <QIcon>
+#include <QPixmap>
+#include <QString>
+#include <array>
+
+class QLabel;
+
+class CardPictures {
+public:
+    // The two holders: the 36 faces (with the card back) and the 36 reward
+    // pictures (with the cover). Loading again does nothing.
+    void loadFaces();
+    void loadRewards();
+    bool facesLoaded() const { return facesLoaded_; }
+    bool rewardsLoaded() const { return rewardsLoaded_; }
+
+    const QPixmap &face(int index);
+    const QPixmap &reward(int index);
+    const QPixmap &back();
+    const QPixmap &cover();
+    static QIcon icon();
+
+    // The named card's face or reward picture into the target; an unknown name
+    // leaves the target as it was.
+    void ShowCardFace(QLabel *target, const QString &name);
+    void ShowCardPicture(QLabel *target, const QString &name);
+
+    // Resource path of a picture by its image-control name.
+    static QString resourcePath(const QString &imageName);
+    // How many pictures have been decoded in this process.
+    static int decodeCount();
+
+private:
+    std::array<QPixmap, 36> faces_;
+    std::array<QPixmap, 36> rewards_;
+    QPixmap back_, cover_;
+    bool facesLoaded_ = false;
+    bool rewardsLoaded_ = false;
+};

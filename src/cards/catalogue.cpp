@@ -1,0 +1,85 @@
+#include "catalogue.h"
+
+#include <array>
+
+namespace {
+
+struct Rank {
+    const char *word;
+    short points;
+    const char *letter;
+};
+
+constexpr std::array<Rank, 9> Ranks{{
+    {"6", 6, "6"},
+    {"7", 7, "7"},
+    {"8", 8, "8"},
+    {"9", 9, "9"},
+    {"10", 10, "10"},
+    {"Валет", 2, "V"},
+    {"Дама", 3, "D"},
+    {"Король", 4, "K"},
+    {"Туз", 11, "T"},
+}};
+
+constexpr std::array<const char *, 4> SuitWords{"буби", "крести", "пики", "черви"};
+constexpr std::array<const char *, 4> SuitLetters{"b", "k", "p", "c"};
+
+struct Catalogue {
+    std::array<QString, DeckSize> names;
+    Catalogue()
+    {
+        for (int i = 0; i < DeckSize; ++i)
+            names[i] = QString::fromUtf8(Ranks[i / 4].word) + u' ' + QString::fromUtf8(SuitWords[i % 4]);
+    }
+};
+
+const Catalogue &catalogue()
+{
+    static const Catalogue c;
+    return c;
+}
+
+bool valid(int index) { return index >= 1 && index <= DeckSize; }
+
+} // namespace
+
+QString CardName(Int16 index)
+{
+    return valid(index.value()) ? catalogue().names[index.value() - 1] : QString();
+}
+
+Int16 CardIndex(const QString &name)
+{
+    const auto &names = catalogue().names;
+    for (int i = 0; i < DeckSize; ++i)
+        if (names[i] == name)
+            return Int16(i + 1);
+    return Int16(0);
+}
+
+Int16 CardPoints(const QString &name)
+{
+    const int index = CardIndex(name).value();
+    return valid(index) ? Int16(Ranks[(index - 1) / 4].points) : Int16(0);
+}
+
+QString RankLetter(int index)
+{
+    return valid(index) ? QString::fromLatin1(Ranks[(index - 1) / 4].letter) : QString();
+}
+
+QString SuitLetter(int index)
+{
+    return valid(index) ? QString::fromLatin1(SuitLetters[(index - 1) % 4]) : QString();
+}
+
+QString FaceImageName(int index)
+{
+    return valid(index) ? QStringLiteral("img") + RankLetter(index) + SuitLetter(index) : QString();
+}
+
+QString RewardImageName(int index)
+{
+    return valid(index) ? FaceImageName(index) + QStringLiteral("Girl") : QString();
+}

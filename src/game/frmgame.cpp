@@ -1,0 +1,198 @@
+#include "frmgame.h"
+
+#include <QLabel>
+#include <QPushButton>
+
+#include "../assets/cardpictures.h"
+#include "../shell/look.h"
+#include "../shell/twips.h"
+
+namespace {
+
+QLabel *cardSlot(QWidget *parent, const QString &name, int left, int top)
+{
+    auto *l = new QLabel(parent);
+    l->setObjectName(name);
+    l->setFrameStyle(QFrame::Box | QFrame::Plain);
+    l->setLineWidth(1);
+    l->setContentsMargins(1, 1, 1, 1);
+    l->setAlignment(Qt::AlignCenter);
+    l->setGeometry(twipsRect(left, top, 1125, 1500));
+    return l;
+}
+
+QLabel *label(QWidget *parent, const QString &name, const QString &text, QRect r, const QFont &font)
+{
+    auto *l = new QLabel(text, parent);
+    l->setObjectName(name);
+    l->setFont(font);
+    l->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    l->setWordWrap(true);
+    l->setGeometry(r);
+    return l;
+}
+
+QPushButton *button(QWidget *parent, const QString &name, const QString &text, QRect r)
+{
+    auto *b = new QPushButton(text, parent);
+    b->setObjectName(name);
+    b->setGeometry(r);
+    b->setAutoDefault(true);
+    return b;
+}
+
+const QString RuleText = QStringLiteral(
+    "Внимание. Если игровой баланс будет равен 12, то Вы выиграете карту, которую поставил компьютер на кон, а "
+    "если же он будет равен -6, то вы проиграете карту, которую поставили. За каждую вашу победу к игровому "
+    "балансу прибавляется 2, а за каждое поражение отнимается 1.");
+
+} // namespace
+
+FrmGame::FrmGame(Context &c) : Screen(c)
+{
+    setWindowTitle(QStringLiteral("Игра"));
+    setClientTwips(11100, 7650);
+    fillBackground(this, SystemColor11);
+
+    // Created back to front: the backs lie over the computer's first two
+    // slots, the cover over the reward picture.
+    for (int i = 0; i < 5; ++i) {
+        slots_[Rules::Comp1 + i] = cardSlot(this, QStringLiteral("imgComp%1").arg(i + 1), 240 + 1200 * i, 1080);
+        slots_[Rules::Moe1 + i] = cardSlot(this, QStringLiteral("imgMoe%1").arg(i + 1), 240 + 1200 * i, 5160);
+    }
+    slots_[Rules::Comp1]->setPixmap(ctx.pictures.back());
+    imgCard = new QLabel(this);
+    imgCard->setObjectName(QStringLiteral("imgCard"));
+    imgCard->setScaledContents(true);
+    imgCard->setGeometry(twipsRect(6720, 840, 4260, 5820));
+    imgFon = new QLabel(this);
+    imgFon->setObjectName(QStringLiteral("imgFon"));
+    imgFon->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    imgFon->setPixmap(ctx.pictures.cover());
+    imgFon->setGeometry(twipsRect(6720, 840, 4260, 5760));
+    imgTemp = cardSlot(this, QStringLiteral("imgTemp"), 240, 1080);
+    imgTemp1 = cardSlot(this, QStringLiteral("imgTemp1"), 1440, 1080);
+    imgTemp->hide();
+    imgTemp1->hide();
+
+    const QFont big = screenFont(QStringLiteral("Times New Roman"), 12, true);
+    lblComp = label(this, QStringLiteral("lblComp"), QString(), twipsRect(6720, 240, 4215, 495), big);
+    lblComp->setAutoFillBackground(true);
+    lblComp->setBackgroundRole(QPalette::Button);
+    label(this, QStringLiteral("Метка1"), RuleText, twipsRect(240, 3240, 5295, 1455),
+          screenFont(QStringLiteral("Times New Roman"), 9.75, true, true));
+    lblBalans = label(this, QStringLiteral("lblBalans"), Rules::BalancePlaceholder, twipsRect(240, 2760, 3135, 375), big);
+    lblComp2 = label(this, QStringLiteral("lblComp2"), Rules::WinsPlaceholder, twipsRect(240, 480, 5895, 375), big);
+    lblComp1 = label(this, QStringLiteral("lblComp1"), Rules::PointsPlaceholder, twipsRect(240, 120, 5895, 375), big);
+    lblMoe2 = label(this, QStringLiteral("lblMoe2"), Rules::WinsPlaceholder, twipsRect(240, 7200, 5655, 375), big);
+    lblMoe1 = label(this, QStringLiteral("lblMoe1"), Rules::PointsPlaceholder, twipsRect(240, 6840, 5775, 375), big);
+
+    cmbNext = button(this, QStringLiteral("cmbNext"), QStringLiteral("Еще"), twipsRect(6720, 6840, 1935, 615));
+    cmbStop = button(this, QStringLiteral("cmbStop"), QStringLiteral("Хватит"), twipsRect(9120, 6840, 1815, 615));
+    CmbSdacha = button(this, QStringLiteral("CmbSdacha"), QStringLiteral("Сдача"), twipsRect(6720, 6840, 4215, 615));
+    setTabOrder(cmbNext, cmbStop);
+    setTabOrder(cmbStop, CmbSdacha);
+    cmbNext->hide();
+    cmbStop->hide();
+    connect(CmbSdacha, &QPushButton::clicked, this, &FrmGame::CmbSdacha_Click);
+    connect(cmbNext, &QPushButton::clicked, this, &FrmGame::cmbNext_Click);
+    connect(cmbStop, &QPushButton::clicked, this, &FrmGame::cmbStop_Click);
+}
+
+void FrmGame::Form_Load()
+{
+    imgCard->setGeometry(twipsRect(6720, 840, 4260, 5760));
+    imgFon->setGeometry(imgCard->geometry());
+    CenterForm();
+    for (QLabel *l : {slots_[Rules::Comp2], slots_[Rules::Comp3], slots_[Rules::Comp4], slots_[Rules::Comp5],
+                      slots_[Rules::Moe1], slots_[Rules::Moe2], slots_[Rules::Moe3], slots_[Rules::Moe4],
+                      slots_[Rules::Moe5], imgTemp, imgTemp1})
+        l->setPixmap(slots_[Rules::Comp1]->pixmap());
+    Rules::startMatch(ctx.state);
+    lblComp->setText(QStringLiteral("Компьютер поставил ") + ctx.state.CompStake);
+    ctx.pictures.ShowCardPicture(imgCard, ctx.state.CompStake);
+    CmbSdacha->setFocus();
+}
+
+void FrmGame::CmbSdacha_Click()
+{
+    cmbNext->show();
+    cmbStop->show();
+    CmbSdacha->hide();
+    for (QLabel *slot : slots_)
+        slot->hide();
+    cmbNext->setFocus();
+    apply(Rules::deal(ctx.state));
+}
+
+void FrmGame::cmbNext_Click() { apply(Rules::hit(ctx.state)); }
+
+void FrmGame::cmbStop_Click() { apply(Rules::stand(ctx.state)); }
+
+void FrmGame::apply(const Rules::Step &step)
+{
+    for (const Rules::PlacedCard &card : step.cards) {
+        QLabel *slot = slots_[card.slot];
+        ctx.pictures.ShowCardFace(slot, card.name);
+        // The computer's first two cards arrive face down, under the backs.
+        if (card.slot == Rules::Comp1)
+            imgTemp->show();
+        else if (card.slot == Rules::Comp2)
+            imgTemp1->show();
+        else
+            slot->show();
+    }
+    const Rules::Labels &l = step.labels;
+    const std::pair<QLabel *, const std::optional<QString> *> writes[] = {
+        {lblMoe1, &l.playerPoints}, {lblMoe2, &l.playerWins}, {lblComp1, &l.compPoints},
+        {lblComp2, &l.compWins},    {lblBalans, &l.balance},
+    };
+    for (const auto &[label, text] : writes)
+        if (*text)
+            label->setText(**text);
+    if (step.reveal) {
+        imgTemp->hide();
+        imgTemp1->hide();
+        slots_[Rules::Comp1]->show();
+        slots_[Rules::Comp2]->show();
+    }
+    if (step.handOver()) {
+        PlaceCover();
+        betweenHands();
+        CheckMatchEnd();
+    }
+}
+
+void FrmGame::betweenHands()
+{
+    CmbSdacha->show();
+    cmbNext->hide();
+    cmbStop->hide();
+    CmbSdacha->setFocus();
+}
+
+void FrmGame::PlaceCover()
+{
+    const Rules::Cover c = Rules::coverFor(ctx.state.GameBalance);
+    imgFon->setGeometry(twipsRect(6720, c.top, 4260, c.height));
+}
+
+void FrmGame::CheckMatchEnd()
+{
+    QString screen, image, card;
+    switch (Rules::matchEnd(ctx.state.GameBalance)) {
+    case Rules::MatchEnd::Won:
+        screen = QStringLiteral("FrmVins"), image = QStringLiteral("imgCardVins"), card = ctx.state.CompStake;
+        break;
+    case Rules::MatchEnd::Lost:
+        screen = QStringLiteral("frmLose"), image = QStringLiteral("imgCardLose"), card = ctx.state.PlayerStake;
+        break;
+    case Rules::MatchEnd::None:
+        return;
+    }
+    // Referring to the outcome screen loads it: its load moves the card and saves.
+    QLabel *target = ctx.screens.ref(screen)->findChild<QLabel *>(image);
+    ctx.pictures.ShowCardPicture(target, card);
+    ctx.screens.show(screen);
+    ctx.screens.setEnabled(objectName(), false);
+}

@@ -1,0 +1,88 @@
+#pragma once
+// The rules of a hand of twenty-one and of a match, without any widget: the
+// table screen calls these and copies what they return into its controls.
+#include <QList>
+#include <QString>
+#include <optional>
+
+#include "../module1.h"
+
+namespace Rules {
+
+inline const QString PointsPrefix = QStringLiteral("Количество очков: ");
+inline const QString WinsPrefix = QStringLiteral("Количество побед: ");
+inline const QString BalancePrefix = QStringLiteral("Игровой баланс: ");
+inline const QString PointsPlaceholder = QStringLiteral("Количество очков: -");
+inline const QString WinsPlaceholder = QStringLiteral("Количество побед: -");
+inline const QString BalancePlaceholder = QStringLiteral("Игровой баланс: -");
+
+inline const QString BustSuffix = QStringLiteral(" - Перебор!");
+inline const QString TwoAcesSuffix = QStringLiteral(". Два туза - это победа");
+inline const QString FiveCardsSuffix = QStringLiteral(".     5 карт - это победа!");
+inline const QString TieSuffix = QStringLiteral(". Ничья!");
+
+QString pointsText(Int16 points);
+QString winsText(Int16 wins);
+QString balanceText(Int16 balance);
+
+enum class Ending {
+    None,
+    PlayerTwoAces,
+    CompTwoAces,
+    PlayerBust,
+    PlayerFiveCards,
+    CompBust,
+    CompFiveCards,
+    PlayerHigher,
+    CompHigher,
+    Tie,
+};
+
+// Card slots of the table: the player's row 0..4, the computer's row 5..9.
+enum Slot { Moe1, Moe2, Moe3, Moe4, Moe5, Comp1, Comp2, Comp3, Comp4, Comp5 };
+
+struct PlacedCard {
+    Slot slot;
+    QString name;
+    bool operator==(const PlacedCard &) const = default;
+};
+
+// New label captions; an empty optional leaves a label as it is.
+struct Labels {
+    std::optional<QString> playerPoints, playerWins, compPoints, compWins, balance;
+};
+
+// What one press of a table button did.
+struct Step {
+    QList<PlacedCard> cards; // in the order dealt
+    Labels labels;
+    Ending ending = Ending::None;
+    bool reveal = false; // the backs over the computer's first two cards go away
+    bool handOver() const { return ending != Ending::None; }
+};
+
+// A card index 1..36 not among the first k dealt cards.
+Int16 drawCard(Module1 &m, Int16 k);
+
+// Start of a match: counts and balance cleared, the computer's stake chosen.
+void startMatch(Module1 &m);
+
+// The endings after a bust, which reveal or count as their own rows say.
+void PlayerBust(Module1 &m, Step &s);
+void CompBust(Module1 &m, Step &s);
+
+Step deal(Module1 &m);  // "Сдача"
+Step hit(Module1 &m);   // "Еще"
+Step stand(Module1 &m); // "Хватит"
+
+// Where the cover over the computer's reward picture lies, in twips.
+struct Cover {
+    int top;
+    int height;
+};
+Cover coverFor(Int16 balance);
+
+enum class MatchEnd { None, Won, Lost };
+MatchEnd matchEnd(Int16 balance);
+
+} // namespace Rules

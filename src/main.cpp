@@ -1,0 +1,53 @@
+#include <QApplication>
+#include <QMessageBox>
+#include <cstdio>
+#include <cstdlib>
+
+#include "assets/cardpictures.h"
+#include "module1.h"
+#include "shell/frmmain.h"
+
+namespace {
+
+// Nothing in the game recovers from a broken invariant such as an overflow:
+// the player is told what failed, and the run ends.
+class Application : public QApplication {
+public:
+    using QApplication::QApplication;
+    bool notify(QObject *receiver, QEvent *event) override
+    {
+        try {
+            return QApplication::notify(receiver, event);
+        } catch (const std::exception &e) {
+            fail(QString::fromUtf8(e.what()));
+        }
+        return false;
+    }
+
+    [[noreturn]] static void fail(const QString &what)
+    {
+        std::fprintf(stderr, "morvast: %s\n", qPrintable(what));
+        QMessageBox::critical(nullptr, QStringLiteral("Morvast"),
+                              QStringLiteral("Ошибка, игра будет закрыта:\n") + what);
+        std::exit(1);
+    }
+};
+
+} // namespace
+
+int main(int argc, char **argv)
+{
+    Application app(argc, argv);
+    EngineRandom random;
+    Module1 state;
+    state.Rnd = &random;
+    CardPictures pictures;
+    FrmMain main(state, pictures);
+    try {
+        main.MDIForm_Load();
+    } catch (const std::exception &e) {
+        Application::fail(QString::fromUtf8(e.what()));
+    }
+    main.show();
+    return app.exec();
+}

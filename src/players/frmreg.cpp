@@ -1,0 +1,93 @@
+#include "frmreg.h"
+
+#include <QComboBox>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+
+#include "../shell/look.h"
+#include "../shell/message.h"
+#include "../shell/twips.h"
+#include "registration.h"
+
+FrmReg::FrmReg(Context &c) : Screen(c)
+{
+    setWindowTitle(QStringLiteral("Регистрация"));
+    setClientTwips(8325, 2235);
+
+    auto *lbl1 = new QLabel(QStringLiteral("Выберите имя игрока или введите новое имя:"), this);
+    lbl1->setObjectName(QStringLiteral("Lbl1"));
+    lbl1->setFont(screenFont(QStringLiteral("Arial"), 15.75, true));
+    lbl1->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
+    lbl1->setWordWrap(true);
+    place(lbl1, 0, 120, 8010, 615);
+
+    auto *lbl2 = new QLabel(QStringLiteral("Зарегистрированные игроки:"), this);
+    lbl2->setObjectName(QStringLiteral("Lbl2"));
+    lbl2->setFont(screenFont(QStringLiteral("Arial"), 12, true));
+    lbl2->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    place(lbl2, 360, 840, 3735, 495);
+
+    cmbReg = new QComboBox(this);
+    cmbReg->setObjectName(QStringLiteral("cmbReg"));
+    cmbReg->setEditable(true);
+    // The name is matched exactly: nothing may complete or re-case what was typed.
+    cmbReg->setInsertPolicy(QComboBox::NoInsert);
+    cmbReg->setCompleter(nullptr);
+    cmbReg->setDuplicatesEnabled(true);
+    place(cmbReg, 4080, 840, 3495, 315);
+    cmbReg->lineEdit()->installEventFilter(this);
+
+    butGo = new QPushButton(QStringLiteral("Начать игру"), this);
+    butGo->setObjectName(QStringLiteral("butGo"));
+    place(butGo, 1755, 1440, 4815, 495);
+    connect(butGo, &QPushButton::clicked, this, &FrmReg::butGo_Click);
+
+    setTabOrder(cmbReg, butGo);
+}
+
+void FrmReg::Form_Load()
+{
+    CenterForm();
+    const Listing listing = listPlayers();
+    cmbReg->addItems(listing.names);
+    cmbReg->setEditText(RegPrompt);
+    cmbReg->setFocus();
+    cmbReg->lineEdit()->selectAll();
+    if (!listing.error.isEmpty())
+        ShowMessage(ctx.mainWindow, listing.error);
+}
+
+bool FrmReg::eventFilter(QObject *watched, QEvent *event)
+{
+    if (watched == cmbReg->lineEdit() && event->type() == QEvent::KeyPress) {
+        const int key = static_cast<QKeyEvent *>(event)->key();
+        if (key == Qt::Key_Return || key == Qt::Key_Enter) {
+            cmbReg_KeyDown(key);
+            return true;
+        }
+    }
+    return Screen::eventFilter(watched, event);
+}
+
+void FrmReg::cmbReg_KeyDown(int key)
+{
+    // Enter starts, on either keyboard and with any modifier.
+    if (key == Qt::Key_Return || key == Qt::Key_Enter)
+        butGo_Click();
+}
+
+void FrmReg::butGo_Click()
+{
+    QStringList listed;
+    for (int i = 0; i < cmbReg->count(); ++i)
+        listed.append(cmbReg->itemText(i));
+    const QString error = startPlayer(ctx.state, cmbReg->currentText(), listed);
+    if (!error.isEmpty()) {
+        ShowMessage(ctx.mainWindow, error);
+        return;
+    }
+    ctx.screens.show(QStringLiteral("frmCard"));
+    ctx.screens.unload(objectName());
+}

@@ -1,0 +1,126 @@
+#include "registration.h"
+
+#include <QDir>
+#include <QFileInfo>
+
+#include "savefile.h"
+
+namespace {
+
+bool isReservedWindowsName(const QString &name)
+{
+    const QString stem = name.section(u'.', 0, 0).trimmed().toUpper();
+    static const QStringList fixed{QStringLiteral("CON"), QStringLiteral("PRN"), QStringLiteral("AUX"), QStringLiteral("NUL")};
+    if (fixed.contains(stem))
+        return true;
+    if (stem.size() == 4 && (stem.startsWith(QStringLiteral("COM")) || stem.startsWith(QStringLiteral("LPT"))))
+        return stem[3] >= u'1' && stem[3] <= u'9';
+    return false;
+}
+
+} // namespace
+
+QString nameProblem(const QString &name, Platform platform)
+{
+    if (name.isEmpty())
+        return QStringLiteral("Имя игрока не может быть пустым.");
+    if (name.size() > SaveFormat::MaxNameLength)
+        return QStringLiteral("Имя игрока слишком длинное: не больше %1 символов.").arg(SaveFormat::MaxNameLength);
+    if (name.contains(u'/') || name.contains(u'\\'))
+        return QStringLiteral("Имя игрока не может содержать символы «/» и «\\».");
+    for (const QChar c : name)
+        if (c.category() == QChar::Other_Control)
+            return QStringLiteral("Имя игрока не может содержать управляющие символы.");
+    if (name == QStringLiteral(".") || name == QStringLiteral(".."))
+        return QStringLiteral("Имя игрока не может состоять из одних точек «.» и «..».");
+    if ((name + QStringLiteral(".sav")).toUtf8().size() > 255)
+        return QStringLiteral("Имя игрока слишком длинное для имени файла.");
+    if (platform == Platform::Windows) {
+        for (const QChar c : QStringLiteral(":*?\"<>|"))
+            if (name.contains(c))
+                return QStringLiteral("Имя игрока не может содержать символы : * ? \" < > |.");
+        if (isReservedWindowsName(name))
+            return QStringLiteral("Имя «%1» зарезервировано системой, выберите другое.").arg(name);
+    }
+    return {};
+}
+
+QStringList playersFromFiles(const QStringList &fileNames)
+{
+    QStringList names;
+    for (const QString &f : fileNames)
+        names.append(f.chopped(4));
+    return names;
+}
+
+Listing listPlayers()
+{
+    Listing l;
+    l.error = ensureSaveFolder();
+    if (!l.error.isEmpty())
+        return l;
+    // Hidden files too: a name may begin with a dot.
+    const QStringList files = QDir(saveFolder()).entryList(
+        {QStringLiteral("*.sav")}, QDir::Files | QDir::Hidden | QDir::CaseSensitive, QDir::Name);
+    l.names = playersFromFiles(files);
+    return l;
+}
+
+void distributeMask(Module1 &m, const QByteArray &mask)
+{
+    m.PlayerCards.clear();
+    m.CompCards.clear();
+    m.PlayerCardCount = 0;
+    m.CompCardCount = 0;
+    for (int i = 1; i <= 36; ++i) {
+        if (i <= mask.size() && mask[i - 1] == '0') {
+            setAt(m.CompCards, m.CompCardCount.value(), i);
+            m.CompCardCount += 1;
+        } else {
+            setAt(m.PlayerCards, m.PlayerCardCount.value(), i);
+            m.PlayerCardCount += 1;
+        }
+    }
+}
+
+StartKind classifyStart(const QString &text, const QStringList &listed)
+{
+    if (text == RegPrompt)
+        return StartKind::NoName;
+    return listed.contains(text, Qt::CaseSensitive) ? StartKind::Registered : StartKind::NewPlayer;
+}
+
+QString startPlayer(Module1 &m, const QString &text, const QStringList &listed)
+{
+    QByteArray mask;
+    switch (classifyStart(text, listed)) {
+    case StartKind::NoName:
+        return RegNoNameMessage;
+    case StartKind::Registered: {
+        const ReadResult r = readSave(text);
+        if (!r.error.isEmpty())
+            return r.error;
+        mask = r.mask;
+        break;
+    }
+    case StartKind::NewPlayer: {
+        const QString problem = nameProblem(text);
+        if (!problem.isEmpty())
+            return problem;
+        // A name the file system does not tell apart from a registered one
+        // (letter case) must not overwrite that player's file.
+        if (QFileInfo::exists(savePath(text)))
+            return QStringLiteral("Файл для имени «%1» уже существует (%2): такой игрок уже есть. Выберите его из списка или введите другое имя.")
+                .arg(text, savePath(text));
+        if (const QString folder = ensureSaveFolder(); !folder.isEmpty())
+            return folder;
+        if (const QString err = writeSave(text, InitialMask, *m.Rnd); !err.isEmpty())
+            return err;
+        mask = InitialMask;
+        break;
+    }
+    }
+    m.PlayerName = text;
+    distributeMask(m, mask);
+    return {};
+}

@@ -1,0 +1,41 @@
+#pragma once
+// What the registration screen decides, apart from its widgets.
+#include <QByteArray>
+#include <QString>
+#include <QStringList>
+
+#include "../module1.h"
+
+inline const QString RegPrompt = QStringLiteral("Выберите имя игрока или введите свое");
+inline const QString RegNoNameMessage = QStringLiteral("Введите имя игрока или выберите его из списка");
+
+enum class Platform { Unix, Windows };
+constexpr Platform HostPlatform =
+#ifdef Q_OS_WIN
+    Platform::Windows;
+#else
+    Platform::Unix;
+#endif
+
+// Why a new name cannot name a save file, or empty when it can.
+QString nameProblem(const QString &name, Platform platform = HostPlatform);
+
+// Player names from save file names ("Вася.sav" gives "Вася").
+QStringList playersFromFiles(const QStringList &fileNames);
+// The save folder's player names in a stable order; creates the folder when missing.
+struct Listing {
+    QStringList names;
+    QString error;
+};
+Listing listPlayers();
+
+// Splits a mask into the two card lists: "0" to the computer, anything else
+// (and any position the mask lacks) to the player.
+void distributeMask(Module1 &m, const QByteArray &mask);
+
+enum class StartKind { NoName, Registered, NewPlayer };
+StartKind classifyStart(const QString &text, const QStringList &listed);
+
+// Loads or creates the player named by text; on success the run state holds
+// the player's name and cards. An error message, or empty on success.
+QString startPlayer(Module1 &m, const QString &text, const QStringList &listed);

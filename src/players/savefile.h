@@ -1,0 +1,59 @@
+#pragma once
+// The card mask, its scrambler and the player's save file.
+#include <QByteArray>
+#include <QString>
+#include <functional>
+
+#include "../module1.h"
+
+// Part of the file format: changing any of these makes every existing save unreadable.
+namespace SaveFormat {
+constexpr int StartOffset = 17;
+constexpr int HeaderOffset = 23;
+constexpr int CounterCeiling = 137;
+constexpr int RestartValue = 61;
+constexpr int MaxNameLength = 128;
+} // namespace SaveFormat
+
+inline const QByteArray InitialMask = QByteArrayLiteral("111100000000000000000000000000000000");
+
+QByteArray CardsToMask(const Module1 &m);
+
+// The save text for a mask, or empty for an empty mask or a name length outside 1..128.
+QByteArray ScrambleSave(Int16 nameLength, const QByteArray &mask, RandomSource &rnd);
+
+enum class DecodeError { None, BadInput, Empty, FillerTooLong, CodeOutOfRange };
+struct Decoded {
+    QByteArray mask;
+    DecodeError error = DecodeError::None;
+};
+Decoded decodeSave(Int16 nameLength, const QByteArray &text);
+// The mask of a save text, or empty when the text cannot be decoded.
+QByteArray UnscrambleSave(Int16 nameLength, const QByteArray &text);
+
+// --- the file on disk ---
+
+QString saveFolder();                    // "save", below the working directory
+QString savePath(const QString &name);   // "save/" + name + ".sav"
+Int16 nameLengthOf(const QString &name); // the character count, overflow-checked
+
+// Creates the save folder when it is missing; an error message or empty.
+QString ensureSaveFolder();
+
+struct ReadResult {
+    QByteArray mask;
+    QString error; // empty on success
+};
+ReadResult readSave(const QString &name);
+
+// Writes the save text of the mask durably; an error message or empty.
+// Bytes of a longer earlier file beyond the new text are kept, as the format expects.
+QString writeSave(const QString &name, const QByteArray &mask, RandomSource &rnd);
+
+// Fault injection for tests: called before each step of a save; returning
+// false makes that step fail as an I/O error would.
+enum class SaveStep { CreateTemp, Write, Flush, Close, Rename, SyncFolder };
+using SaveFaultHook = std::function<bool(SaveStep)>;
+void setSaveFaultHook(SaveFaultHook hook);
+
+QString describeErrno(int err);

@@ -1,0 +1,23 @@
+#pragma once
+// The one source of chance in the game: uniform numbers in [0, 1) and a
+// reseed from the clock. Tests substitute a scripted source.
+#include <cstdint>
+#include <random>
+
+class RandomSource {
+public:
+    virtual ~RandomSource() = default;
+    virtual float uniform() = 0;
+    virtual void reseed() = 0;
+};
+
+// A 64-bit Mersenne twister; until the first reseed it runs from its fixed
+// default state, so a run's earliest draws repeat between runs.
+class EngineRandom final : public RandomSource {
+public:
+    float uniform() override;
+    void reseed() override;
+
+private:
+    std::mt19937_64 engine_;
+};

@@ -1,0 +1,55 @@
+#include "frmmain.h"
+
+#include <QCloseEvent>
+#include <QMdiArea>
+
+#include "../assets/cardpictures.h"
+#include "../game/frmgame.h"
+#include "../players/frmreg.h"
+#include "../stakes/frmcard.h"
+#include "../stakes/frmoutcome.h"
+#include "frmunload.h"
+#include "look.h"
+#include "twips.h"
+
+
+FrmMain::FrmMain(Module1 &state, CardPictures &pictures, QWidget *parent) : QMainWindow(parent)
+{
+    setObjectName(QStringLiteral("frmMain"));
+    setWindowTitle(QStringLiteral("Morvast"));
+    setWindowIcon(CardPictures::icon());
+    area_ = new QMdiArea(this);
+    area_->setObjectName(QStringLiteral("mdiArea"));
+    area_->setBackground(SystemColor11);
+    setCentralWidget(area_);
+    resize(twipsToPx(11880), twipsToPx(8595));
+    screens_ = new ScreenModel(area_, this, state, pictures);
+    registerScreens(*screens_);
+}
+
+void FrmMain::MDIForm_Load()
+{
+    Context &ctx = screens_->context();
+    ctx.pictures.loadFaces();   // the face holder
+    ctx.pictures.loadRewards(); // the reward holder
+    CenterForm(this, screens_->window(QStringLiteral("frmReg")));
+    screens_->show(QStringLiteral("frmReg"));
+}
+
+void FrmMain::closeEvent(QCloseEvent *e)
+{
+    // Children go without asking or saving; a match in progress is abandoned.
+    screens_->unloadAll();
+    auto *farewell = new FrmUnload;
+    farewell->show();
+    e->accept();
+}
+
+void registerScreens(ScreenModel &screens)
+{
+    screens.registerScreen(QStringLiteral("frmReg"), [](Context &c) { return new FrmReg(c); });
+    screens.registerScreen(QStringLiteral("frmCard"), [](Context &c) { return new FrmCard(c); });
+    screens.registerScreen(QStringLiteral("frmGame"), [](Context &c) { return new FrmGame(c); });
+    screens.registerScreen(QStringLiteral("FrmVins"), [](Context &c) { return new FrmVins(c); });
+    screens.registerScreen(QStringLiteral("frmLose"), [](Context &c) { return new FrmLose(c); });
+}

@@ -1,0 +1,29 @@
+#pragma once
+// The main window: a multiple-document frame that hosts every screen.
+#include <QMainWindow>
+
+#include "screens.h"
+
+class QMdiArea;
+
+class FrmMain : public QMainWindow {
+    Q_OBJECT
+public:
+    FrmMain(Module1 &state, CardPictures &pictures, QWidget *parent = nullptr);
+
+    ScreenModel &screens() { return *screens_; }
+    QMdiArea *area() const { return area_; }
+
+    // Start-up: the picture holders, then the registration screen.
+    void MDIForm_Load();
+
+protected:
+    void closeEvent(QCloseEvent *e) override;
+
+private:
+    QMdiArea *area_;
+    ScreenModel *screens_;
+};
+
+// Registers the game's screens with their names.
+void registerScreens(ScreenModel &screens);

@@ -1,0 +1,91 @@
+#include "frmunload.h"
+
+#include <QFrame>
+#include <QGuiApplication>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QScreen>
+
+#include "twips.h"
+
+namespace {
+
+QFont timesFont(double points, bool bold)
+{
+    QFont f(QStringLiteral("Times New Roman"));
+    f.setPointSizeF(points);
+    f.setBold(bold);
+    return f;
+}
+
+QLabel *label(QWidget *parent, const char *name, const QString &text, QRect r)
+{
+    auto *l = new QLabel(text, parent);
+    l->setObjectName(QString::fromUtf8(name));
+    l->setFont(timesFont(14.25, false));
+    l->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
+    l->setWordWrap(true);
+    l->setGeometry(r);
+    return l;
+}
+
+void frameWithAddress(QWidget *parent, const char *frameName, QRect frameRect, const char *boxName,
+                      const QString &address, QRect boxRect)
+{
+    auto *f = new QFrame(parent);
+    f->setObjectName(QString::fromUtf8(frameName));
+    f->setFrameShape(QFrame::Box);
+    f->setGeometry(frameRect);
+    auto *t = new QLineEdit(address, parent);
+    t->setObjectName(QString::fromUtf8(boxName));
+    t->setFont(timesFont(21.75, true));
+    t->setAlignment(Qt::AlignCenter);
+    t->setReadOnly(true);
+    t->setFocusPolicy(Qt::NoFocus);
+    t->setGeometry(boxRect);
+}
+
+} // namespace
+
+FrmUnload::FrmUnload(QWidget *parent) : QWidget(parent)
+{
+    setObjectName(QStringLiteral("frmUnload"));
+    setWindowTitle(QStringLiteral("Выход"));
+    setAttribute(Qt::WA_DeleteOnClose);
+    setWindowFlags(Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint);
+    setFixedSize(twipsToPx(5775), twipsToPx(7425));
+
+    // Labels first, so the frames, boxes and button are drawn above them.
+    label(this, "lbl1",
+          QStringLiteral("Спасибо за то, что провели время в Morvast. Свои пожелания и рекомендации Вы можете "
+                         "высказать на нашем сайте, там же Вы можете скачать новую версию игры, а также изучить "
+                         "полные правила:"),
+          twipsRect(120, 120, 5535, 2535));
+    label(this, "txtRobota",
+          QStringLiteral("Надоело играть, хотите зарабатывать деньги? Тогда зайдите на наш сайт, и вы узнаете о "
+                         "самых прогрессивных формах работы в Internet. Это доступно каждому!"),
+          twipsRect(120, 2880, 5535, 1335));
+    label(this, "txtSearch",
+          QStringLiteral("Хотите найти в Internet информацию, MP3, Crack, рефераты, тогда зайдите на наш сайт и вы "
+                         "получите лучшие возможности поиска в сети Internet"),
+          twipsRect(120, 4800, 5535, 1335));
+    frameWithAddress(this, "Рамка1", twipsRect(0, 2040, 5775, 855), "tbMorvast", QStringLiteral("morvast.example"),
+                     twipsRect(960, 2160, 4095, 720));
+    frameWithAddress(this, "frmRabota", twipsRect(0, 4080, 5775, 735), "tbrabota", QStringLiteral("rabota.example"),
+                     twipsRect(960, 4200, 4095, 600));
+    frameWithAddress(this, "frmSearch", twipsRect(0, 6000, 5775, 735), "tbsearch", QStringLiteral("poisk.example"),
+                     twipsRect(960, 6120, 4095, 585));
+
+    auto *exit = new QPushButton(QStringLiteral("Выход"), this);
+    exit->setObjectName(QStringLiteral("cmbExit"));
+    exit->setGeometry(twipsRect(2160, 6840, 1575, 495));
+    exit->setDefault(true);
+    exit->setFocus();
+    connect(exit, &QPushButton::clicked, this, &FrmUnload::cmbExit_Click);
+
+    if (const QScreen *s = QGuiApplication::primaryScreen())
+        move(s->availableGeometry().center() - rect().center());
+}
+
+void FrmUnload::cmbExit_Click() { close(); }

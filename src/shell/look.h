@@ -1,0 +1,12 @@
+#pragma once
+// Fonts and colours that several screens share.
+#include <QColor>
+#include <QFont>
+#include <QString>
+
+class QWidget;
+
+extern const QColor SystemColor11; // stands in for the inactive window border colour
+
+QFont screenFont(const QString &family, double points, bool bold, bool italic = false);
+void fillBackground(QWidget *w, const QColor &color);

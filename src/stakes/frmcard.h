@@ -1,0 +1,25 @@
+#pragma once
+// The stake screen: the player's cards, and the one to stake in the next match.
+#include "../shell/screens.h"
+
+class QLabel;
+class QListWidget;
+class QPushButton;
+
+class FrmCard : public Screen {
+    Q_OBJECT
+public:
+    explicit FrmCard(Context &ctx);
+    void Form_Load() override;
+    void Form_Activate() override;
+
+public slots:
+    void lsbCard_Click();
+    void CmbGo_Click();
+
+private:
+    QListWidget *lsbCard;
+    QLabel *imgCard;
+    QPushButton *CmbGo;
+    bool leaving_ = false;
+};

@@ -1,0 +1,63 @@
+#include "frmoutcome.h"
+
+#include <QLabel>
+#include <QPushButton>
+
+#include "../shell/look.h"
+#include "../shell/message.h"
+
+FrmOutcome::FrmOutcome(Context &c, Outcome outcome, const Layout &l) : Screen(c), outcome_(outcome)
+{
+    setWindowTitle(l.caption);
+    setClientTwips(5730, 7410);
+
+    message = new QLabel(l.labelText, this);
+    message->setObjectName(l.labelName);
+    message->setFont(screenFont(QStringLiteral("Times New Roman"), 12, true, true));
+    message->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
+    message->setWordWrap(true);
+    place(message, l.labelLeft, 120, 5655, 615);
+
+    image = new QLabel(this);
+    image->setObjectName(l.imageName);
+    image->setScaledContents(true);
+    place(image, l.imageLeft, 840, 4260, 5820);
+
+    button = new QPushButton(l.buttonText, this);
+    button->setObjectName(l.buttonName);
+    button->setAutoDefault(true);
+    place(button, l.buttonLeft, 6840, 1695, 495);
+}
+
+void FrmOutcome::Form_Load()
+{
+    CenterForm();
+    const OutcomeResult r = settleMatch(ctx.state, outcome_);
+    message->setText(r.message);
+    button->setFocus();
+    if (!r.saveError.isEmpty())
+        ShowMessage(ctx.mainWindow, r.saveError);
+}
+
+void FrmOutcome::close()
+{
+    ctx.screens.show(QStringLiteral("frmCard"));
+    ctx.screens.unload(QStringLiteral("frmGame"));
+    ctx.screens.unload(objectName());
+}
+
+FrmVins::FrmVins(Context &c)
+    : FrmOutcome(c, Outcome::Won,
+                 {QStringLiteral("Победа"), QStringLiteral("lblVins"), QStringLiteral("Поздравляю! Вы выиграли"),
+                  QStringLiteral("imgCardVins"), QStringLiteral("cmbYes"), QStringLiteral("Ура"), 38, 735, 2018})
+{
+    connect(button, &QPushButton::clicked, this, &FrmVins::cmbYes_Click);
+}
+
+FrmLose::FrmLose(Context &c)
+    : FrmOutcome(c, Outcome::Lost,
+                 {QStringLiteral("Поражение"), QStringLiteral("lblLose"), QStringLiteral("Поражение. Вы проиграли "),
+                  QStringLiteral("imgCardLose"), QStringLiteral("cmbNo"), QStringLiteral("OK"), 45, 780, 1838})
+{
+    connect(button, &QPushButton::clicked, this, &FrmLose::cmbNo_Click);
+}

@@ -1,0 +1,45 @@
+#pragma once
+// The two screens that end a match: the win screen and the lose screen. Loading
+// one carries out the result; the table then puts the card's picture on it.
+#include "../shell/screens.h"
+#include "transfer.h"
+
+class QLabel;
+class QPushButton;
+
+class FrmOutcome : public Screen {
+    Q_OBJECT
+public:
+    void Form_Load() override;
+
+protected:
+    struct Layout {
+        QString caption, labelName, labelText, imageName, buttonName, buttonText;
+        int labelLeft, imageLeft, buttonLeft;
+    };
+    FrmOutcome(Context &ctx, Outcome outcome, const Layout &layout);
+    void close();
+
+    QLabel *message;
+    QLabel *image;
+    QPushButton *button;
+
+private:
+    Outcome outcome_;
+};
+
+class FrmVins : public FrmOutcome {
+    Q_OBJECT
+public:
+    explicit FrmVins(Context &ctx);
+public slots:
+    void cmbYes_Click() { close(); }
+};
+
+class FrmLose : public FrmOutcome {
+    Q_OBJECT
+public:
+    explicit FrmLose(Context &ctx);
+public slots:
+    void cmbNo_Click() { close(); }
+};

@@ -1,0 +1,7 @@
+#!/usr/bin/env bash
+# Installs what is missing, builds and starts the game. Saves go to save/ below
+# the folder the game starts in: here, the repository's top.
+set -euo pipefail
+cd "$(dirname "$0")/.."
+bash tools/build.sh
+exec ./build/src/morvast
