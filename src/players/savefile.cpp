@@ -7,6 +7,7 @@
 #include <cerrno>
 #include <cstring>
 #include <fcntl.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 using namespace SaveFormat;
@@ -165,11 +166,11 @@ SaveFaultHook &faultHook()
     return hook;
 }
 
-// Runs one step of a save; an injected fault looks like an I/O error.
+// Runs one step of a save; an injected fault looks like the system's own.
 bool step(SaveStep s)
 {
-    if (faultHook() && !faultHook()(s)) {
-        errno = EIO;
+    if (const int err = faultHook() ? faultHook()(s) : 0) {
+        errno = err;
         return false;
     }
     return true;
@@ -243,6 +244,16 @@ bool replaceDurably(const QString &path, const QByteArray &text, int &err)
             err = errno;
         }
         return false;
+    }
+    // mkostemp makes the file private; give it the mode the old file had, or
+    // the one a newly created file would get.
+    struct stat st{};
+    if (::stat(encodedPath(path).constData(), &st) == 0) {
+        ::fchmod(fd, st.st_mode & 07777);
+    } else {
+        const mode_t mask = ::umask(0);
+        ::umask(mask);
+        ::fchmod(fd, 0666 & ~mask);
     }
     bool ok = writeAllAt(fd, content) && step(SaveStep::Flush) && ::fsync(fd) == 0;
     err = ok ? 0 : errno;

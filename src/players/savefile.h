@@ -50,10 +50,10 @@ ReadResult readSave(const QString &name);
 // Bytes of a longer earlier file beyond the new text are kept, as the format expects.
 QString writeSave(const QString &name, const QByteArray &mask, RandomSource &rnd);
 
-// Fault injection for tests: called before each step of a save; returning
-// false makes that step fail as an I/O error would.
+// Fault injection for tests: called before each step of a save; a non-zero
+// errno value makes that step fail as the system call would.
 enum class SaveStep { CreateTemp, Write, Flush, Close, Rename, SyncFolder };
-using SaveFaultHook = std::function<bool(SaveStep)>;
+using SaveFaultHook = std::function<int(SaveStep)>;
 void setSaveFaultHook(SaveFaultHook hook);
 
 QString describeErrno(int err);

@@ -1,0 +1,186 @@
+#include <QtTest>
+
+#include "players/registration.h"
+#include "players/savefile.h"
+#include "scripted.h"
+#include "workdir.h"
+
+namespace {
+QList<int> range(int from, int to)
+{
+    QList<int> r;
+    for (int i = from; i <= to; ++i)
+        r.append(i);
+    return r;
+}
+QList<int> ints(const CardList &l, Int16 count)
+{
+    QList<int> r;
+    for (int i = 0; i < count.value(); ++i)
+        r.append(l.at(i).value());
+    return r;
+}
+} // namespace
+
+class TstRegistration : public QObject {
+    Q_OBJECT
+private slots:
+    void distribute_data()
+    {
+        QTest::addColumn<QByteArray>("mask");
+        QTest::addColumn<QList<int>>("player");
+        QTest::newRow("initial") << InitialMask << range(1, 4);
+        QTest::newRow("all zero") << QByteArray(36, '0') << QList<int>{};
+        QTest::newRow("empty: all to the player") << QByteArray() << range(1, 36);
+        QTest::newRow("short: the rest to the player") << QByteArray("0000") << range(5, 36);
+        QTest::newRow("other characters count as the player's") << QByteArray("x0" + QByteArray(34, '0')) << QList<int>{1};
+        QTest::newRow("beyond 36 ignored") << QByteArray(36, '0') + "1111" << QList<int>{};
+    }
+    void distribute()
+    {
+        QFETCH(QByteArray, mask);
+        QFETCH(QList<int>, player);
+        Module1 m;
+        m.PlayerCards = {7, 8, 9}; // a previous player's cards go entirely
+        m.PlayerCardCount = 3;
+        distributeMask(m, mask);
+        QCOMPARE(ints(m.PlayerCards, m.PlayerCardCount), player);
+        QList<int> comp;
+        for (int i = 1; i <= 36; ++i)
+            if (!player.contains(i))
+                comp.append(i);
+        QCOMPARE(ints(m.CompCards, m.CompCardCount), comp);
+    }
+
+    void classify_data()
+    {
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<int>("kind");
+        QTest::newRow("prompt") << RegPrompt << int(StartKind::NoName);
+        QTest::newRow("listed") << QStringLiteral("Вася") << int(StartKind::Registered);
+        QTest::newRow("trailing space") << QStringLiteral("Вася ") << int(StartKind::NewPlayer);
+        QTest::newRow("other case") << QStringLiteral("вася") << int(StartKind::NewPlayer);
+        QTest::newRow("new") << QStringLiteral("Петя") << int(StartKind::NewPlayer);
+    }
+    void classify()
+    {
+        QFETCH(QString, text);
+        QFETCH(int, kind);
+        QCOMPARE(int(classifyStart(text, {QStringLiteral("Вася"), QStringLiteral("Коля")})), kind);
+    }
+
+    void refusedNames_data()
+    {
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<int>("platform");
+        QTest::addColumn<QString>("says");
+        const int U = int(Platform::Unix), W = int(Platform::Windows);
+        QTest::newRow("empty") << QString() << U << QStringLiteral("пуст");
+        QTest::newRow("129 characters") << QString(129, u'a') << U << QStringLiteral("128");
+        QTest::newRow("300 characters") << QString(300, u'a') << U << QStringLiteral("128");
+        QTest::newRow("slash") << QStringLiteral("../etc/passwd") << U << QStringLiteral("/");
+        QTest::newRow("backslash") << QStringLiteral("a\\b") << U << QStringLiteral("\\");
+        QTest::newRow("dot") << QStringLiteral(".") << U << QStringLiteral("точ");
+        QTest::newRow("dot dot") << QStringLiteral("..") << U << QStringLiteral("точ");
+        QTest::newRow("line feed") << QStringLiteral("a\nb") << U << QStringLiteral("управляющие");
+        QTest::newRow("tab") << QStringLiteral("a\tb") << U << QStringLiteral("управляющие");
+        QTest::newRow("delete") << QStringLiteral("a\x7f") << U << QStringLiteral("управляющие");
+        QTest::newRow("cyrillic over 255 bytes") << QString(126, u'Ж') << U << QStringLiteral("имени файла");
+        QTest::newRow("colon on windows") << QStringLiteral("a:b") << W << QStringLiteral(":");
+        QTest::newRow("question mark on windows") << QStringLiteral("a?") << W << QStringLiteral("?");
+        QTest::newRow("CON on windows") << QStringLiteral("con") << W << QStringLiteral("зарезервировано");
+        QTest::newRow("COM1 with extension") << QStringLiteral("COM1.txt") << W << QStringLiteral("зарезервировано");
+        QTest::newRow("lpt9 with a space") << QStringLiteral("lpt9 ") << W << QStringLiteral("зарезервировано");
+    }
+    void refusedNames()
+    {
+        QFETCH(QString, name);
+        QFETCH(int, platform);
+        QFETCH(QString, says);
+        const QString problem = nameProblem(name, Platform(platform));
+        QVERIFY2(problem.contains(says), qPrintable(problem));
+    }
+
+    void admittedNames_data()
+    {
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<int>("platform");
+        const int U = int(Platform::Unix), W = int(Platform::Windows);
+        QTest::newRow("cyrillic") << QStringLiteral("Вася") << W;
+        QTest::newRow("spaces around") << QStringLiteral("  Вася  ") << W;
+        QTest::newRow("punctuation") << QStringLiteral("Dr. Who, 2-й!") << W;
+        QTest::newRow("128 characters") << QString(128, u'a') << W;
+        QTest::newRow("cyrillic 125 letters, 254 bytes") << QString(125, u'Ж') << U;
+        QTest::newRow("colon elsewhere") << QStringLiteral("a:b") << U;
+        QTest::newRow("CON elsewhere") << QStringLiteral("CON") << U;
+        QTest::newRow("COM0 is no device") << QStringLiteral("COM0") << W;
+        QTest::newRow("dots and more") << QStringLiteral("...a") << U;
+    }
+    void admittedNames()
+    {
+        QFETCH(QString, name);
+        QFETCH(int, platform);
+        QCOMPARE(nameProblem(name, Platform(platform)), QString());
+    }
+
+    void listingIsCaseSensitiveAndStable()
+    {
+        WorkDir wd;
+        QDir().mkdir("save");
+        for (const char *f : {"b.sav", "A.sav", "a.sav", "X.SAV", "c.sav.bak", ".hidden.sav", "Жора.sav"})
+            WorkDir::write(QString("save/") + QString::fromUtf8(f), "x");
+        QDir().mkdir("save/dir.sav");
+        const Listing l = listPlayers();
+        QVERIFY(l.error.isEmpty());
+        QCOMPARE(l.names, (QStringList{".hidden", "A", "a", "b", QStringLiteral("Жора")}));
+    }
+
+    void missingFolderIsCreated()
+    {
+        WorkDir wd;
+        const Listing l = listPlayers();
+        QVERIFY(l.error.isEmpty());
+        QVERIFY(l.names.isEmpty());
+        QVERIFY(QFileInfo("save").isDir());
+    }
+
+    void folderThatCannotBeCreated()
+    {
+        WorkDir wd;
+        WorkDir::write("save", "a file where the folder should be");
+        const Listing l = listPlayers();
+        QVERIFY2(l.error.contains(QStringLiteral("save")), qPrintable(l.error));
+        QCOMPARE(WorkDir::read("save"), QByteArray("a file where the folder should be"));
+    }
+
+    void newPlayerNeverOverwritesAFile()
+    {
+        // A name the file system equates with a registered one must not replace its file.
+        WorkDir wd;
+        QDir().mkdir("save");
+        WorkDir::write("save/Вася.sav", "keep me");
+        ScriptedRandom rnd;
+        Module1 m;
+        m.Rnd = &rnd;
+        const QString err = startPlayer(m, QStringLiteral("Вася"), {});
+        QVERIFY(err.contains(QStringLiteral("уже существует")));
+        QCOMPARE(WorkDir::read("save/Вася.sav"), QByteArray("keep me"));
+        QVERIFY(m.PlayerName.isEmpty());
+    }
+
+    void refusedStartChangesNothing()
+    {
+        WorkDir wd;
+        Module1 m;
+        ScriptedRandom rnd;
+        m.Rnd = &rnd;
+        m.PlayerName = QStringLiteral("before");
+        QVERIFY(!startPlayer(m, QStringLiteral("a/b"), {}).isEmpty());
+        QVERIFY(!startPlayer(m, RegPrompt, {}).isEmpty());
+        QCOMPARE(m.PlayerName, QStringLiteral("before"));
+        QVERIFY(!QFileInfo::exists("save/a"));
+    }
+};
+
+QTEST_APPLESS_MAIN(TstRegistration)
+#include "tst_registration.moc"
