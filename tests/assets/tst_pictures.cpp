@@ -1,0 +1,146 @@
+#include <QImageReader>
+#include <QLabel>
+#include <QtTest>
+
+#include "assets/cardpictures.h"
+#include "cards/catalogue.h"
+#include "shell/twips.h"
+
+class TstPictures : public QObject {
+    Q_OBJECT
+private slots:
+    void everyPictureDecodes_data()
+    {
+        QTest::addColumn<QString>("image");
+        QTest::addColumn<QSize>("size");
+        for (int i = 1; i <= 36; ++i) {
+            QTest::newRow(qPrintable(FaceImageName(i))) << FaceImageName(i) << QSize(71, 96);
+            QTest::newRow(qPrintable(RewardImageName(i))) << RewardImageName(i) << QSize(284, 384);
+        }
+        QTest::newRow("card back") << QStringLiteral("imgBack") << QSize(71, 96);
+        QTest::newRow("cover") << QStringLiteral("imgFon") << QSize(284, 384);
+        QTest::newRow("icon") << QStringLiteral("icon") << QSize(32, 32);
+    }
+    void everyPictureDecodes()
+    {
+        QFETCH(QString, image);
+        QFETCH(QSize, size);
+        QImageReader reader(CardPictures::resourcePath(image));
+        const QImage img = reader.read();
+        QVERIFY2(!img.isNull(), qPrintable(reader.errorString()));
+        QCOMPARE(img.size(), size);
+        if (image == QStringLiteral("icon"))
+            QVERIFY(img.colorCount() <= 16 || img.convertToFormat(QImage::Format_Indexed8).colorCount() <= 16);
+    }
+
+    void onlyOneRewardIsProgressive()
+    {
+        int progressive = 0;
+        for (int i = 1; i <= 36; ++i) {
+            QFile f(CardPictures::resourcePath(RewardImageName(i)));
+            QVERIFY(f.open(QIODevice::ReadOnly));
+            const QByteArray jpeg = f.readAll();
+            if (jpeg.contains("\xff\xc2")) { // start of a progressive frame
+                ++progressive;
+                QCOMPARE(RewardImageName(i), QStringLiteral("imgDcGirl"));
+            }
+        }
+        QCOMPARE(progressive, 1);
+    }
+
+    void rewardsDiffer()
+    {
+        CardPictures p;
+        QSet<QByteArray> seen;
+        for (int i = 1; i <= 36; ++i) {
+            const QImage img = p.reward(i).toImage();
+            seen.insert(QByteArray(reinterpret_cast<const char *>(img.constBits()), img.sizeInBytes()));
+        }
+        QCOMPARE(seen.size(), 36);
+    }
+
+    void decodedOnceAtLoad()
+    {
+        CardPictures p;
+        const int before = CardPictures::decodeCount();
+        p.loadFaces();
+        p.loadRewards();
+        QCOMPARE(CardPictures::decodeCount() - before, 74); // 72 cards, the back and the cover
+        QLabel target;
+        for (int round = 0; round < 5; ++round)
+            for (int i = 1; i <= 36; ++i) {
+                p.ShowCardFace(&target, CardName(i));
+                p.ShowCardPicture(&target, CardName(i));
+            }
+        p.loadFaces();
+        p.back();
+        p.cover();
+        QCOMPARE(CardPictures::decodeCount() - before, 74);
+    }
+
+    void unknownNameKeepsThePicture_data()
+    {
+        QTest::addColumn<QString>("name");
+        QTest::newRow("empty") << QString();
+        QTest::newRow("lower case") << QStringLiteral("туз пики");
+        QTest::newRow("trailing space") << QStringLiteral("Туз пики ");
+    }
+    void unknownNameKeepsThePicture()
+    {
+        QFETCH(QString, name);
+        CardPictures p;
+        QLabel slot;
+        slot.setPixmap(p.back());
+        const qint64 back = slot.pixmap().cacheKey();
+        p.ShowCardFace(&slot, name);
+        QCOMPARE(slot.pixmap().cacheKey(), back);
+        p.ShowCardPicture(&slot, name);
+        QCOMPARE(slot.pixmap().cacheKey(), back);
+    }
+
+    void laterCardReplacesEarlier()
+    {
+        CardPictures p;
+        QLabel slot;
+        p.ShowCardFace(&slot, QStringLiteral("Туз пики"));
+        p.ShowCardFace(&slot, QStringLiteral("6 буби"));
+        QCOMPARE(slot.pixmap().cacheKey(), p.face(1).cacheKey());
+    }
+
+    void twoTargetsShareOnePicture()
+    {
+        CardPictures p;
+        QLabel a, b;
+        p.ShowCardPicture(&a, QStringLiteral("Дама черви"));
+        p.ShowCardPicture(&b, QStringLiteral("Дама черви"));
+        QCOMPARE(a.pixmap().cacheKey(), b.pixmap().cacheKey());
+        QCOMPARE(a.pixmap().cacheKey(), p.reward(28).cacheKey());
+    }
+
+    void stretchingTargetScales()
+    {
+        CardPictures p;
+        QLabel target;
+        target.setScaledContents(true);
+        target.setGeometry(twipsRect(6720, 840, 4260, 5820));
+        p.ShowCardPicture(&target, QStringLiteral("Туз буби"));
+        QCOMPARE(target.size(), QSize(284, 388));
+        QCOMPARE(target.pixmap().size(), QSize(284, 384));
+        // The last rows of the target show the picture's own last rows, not background.
+        const QImage shown = target.grab().toImage();
+        const QImage source = p.reward(33).toImage();
+        QCOMPARE(shown.size(), QSize(284, 388));
+        for (int x : {2, 142, 281}) {
+            const QColor s = source.pixelColor(x, 383), d = shown.pixelColor(x, 387);
+            QVERIFY2(qAbs(s.red() - d.red()) + qAbs(s.green() - d.green()) + qAbs(s.blue() - d.blue()) < 60,
+                     qPrintable(QString("x=%1").arg(x)));
+        }
+        QLabel plain;
+        p.ShowCardFace(&plain, QStringLiteral("Туз буби"));
+        plain.adjustSize();
+        QCOMPARE(plain.size(), QSize(71, 96)); // a target that does not stretch takes the picture's size
+    }
+};
+
+QTEST_MAIN(TstPictures)
+#include "tst_pictures.moc"

@@ -1,0 +1,193 @@
+#include <QLineEdit>
+#include <QMdiArea>
+#include <QMenuBar>
+#include <QStatusBar>
+#include <QtTest>
+
+#include "harness.h"
+#include "shell/frmunload.h"
+#include "shell/twips.h"
+
+namespace {
+
+int loads = 0;
+
+class Probe : public Screen {
+public:
+    explicit Probe(Context &c) : Screen(c)
+    {
+        setWindowTitle("Probe");
+        setClientTwips(3000, 1500);
+    }
+    void Form_Load() override
+    {
+        ++loads;
+        // The screen is fully registered while its load runs: it may refer to itself.
+        loadedDuringLoad = ctx.screens.isLoaded(objectName()) && !ctx.screens.window(objectName())->isVisible();
+    }
+    bool loadedDuringLoad = false;
+};
+
+} // namespace
+
+class TstShell : public QObject {
+    Q_OBJECT
+private slots:
+    void twipsEdgesMeet()
+    {
+        // 2378 + 4455 = 6833: neither edge is a multiple of 15.
+        QCOMPARE(twipsRect(2378, 6960, 4455, 435), QRect(159, 464, 297, 29));
+        // The cover's bottom edge stays at 444 px for every balance.
+        for (int b = 0; b <= 12; ++b) {
+            const QRect r = twipsRect(6720, 840 + 485 * b, 4260, 5820 - 485 * b);
+            QCOMPARE(r.y() + r.height(), 444);
+        }
+    }
+
+    void centerForm_data()
+    {
+        QTest::addColumn<QSize>("child");
+        QTest::addColumn<QPoint>("position");
+        QTest::newRow("smaller") << QSize(300, 200) << QPoint(246, 187); // top 2797.5 twips
+        QTest::newRow("larger, negative and unclamped") << QSize(900, 700) << QPoint(-54, -64);
+        QTest::newRow("same size") << QSize(792, 573) << QPoint(0, 0);
+    }
+    void centerForm()
+    {
+        QFETCH(QSize, child);
+        QFETCH(QPoint, position);
+        QWidget parent;
+        parent.resize(792, 573);
+        QWidget c(&parent);
+        c.resize(child);
+        CenterForm(&parent, &c);
+        QCOMPARE(c.pos(), position);
+        QCOMPARE(c.size(), child);
+    }
+
+    void mainWindow()
+    {
+        Harness h;
+        QCOMPARE(h.main->windowTitle(), QStringLiteral("Morvast"));
+        QCOMPARE(h.main->objectName(), QStringLiteral("frmMain"));
+        QCOMPARE(h.main->size(), QSize(792, 573));
+        QCOMPARE(h.main->centralWidget()->size(), QSize(792, 573));
+        QVERIFY(h.main->findChildren<QMenuBar *>().isEmpty());
+        QVERIFY(h.main->findChildren<QStatusBar *>().isEmpty());
+        QVERIFY(!h.main->windowIcon().isNull());
+        QCOMPARE(h.main->area()->background().color(), QColor(0xD4, 0xD0, 0xC8));
+    }
+
+    void startUpShowsRegistrationCentred()
+    {
+        Harness h;
+        h.main->MDIForm_Load();
+        h.settle();
+        QVERIFY(h.pictures.facesLoaded() && h.pictures.rewardsLoaded());
+        QCOMPARE(h.visibleScreens(), QStringList{"frmReg"});
+        QMdiSubWindow *reg = h.screens().window("frmReg");
+        const QSize outer = h.main->frameGeometry().size();
+        const QPoint expected((outer.width() - reg->width()) / 2.0 + 0.25, (outer.height() - reg->height()) / 2.0 + 0.25);
+        QVERIFY2((reg->pos() - expected).manhattanLength() <= 1, qPrintable(QString("%1,%2").arg(reg->x()).arg(reg->y())));
+    }
+
+    void screenModel()
+    {
+        Harness h;
+        h.screens().registerScreen("probe", [](Context &c) { return new Probe(c); });
+        loads = 0;
+        QVERIFY(!h.screens().isLoaded("probe"));
+        auto *first = static_cast<Probe *>(h.screens().ref("probe"));
+        QCOMPARE(loads, 1); // the load ran before the reference returned
+        QVERIFY(first->loadedDuringLoad);
+        QVERIFY(!h.screens().window("probe")->isVisible()); // loaded, not shown
+        QCOMPARE(h.screens().ref("probe"), first);
+        QCOMPARE(loads, 1);
+        h.screens().show("probe");
+        QVERIFY(h.screens().window("probe")->isVisible());
+        QCOMPARE(h.screens().window("probe")->widget()->size(), QSize(200, 100));
+
+        QPointer<Screen> gone = first;
+        h.screens().unload("probe");
+        QVERIFY(!h.screens().isLoaded("probe"));
+        h.settle();
+        QVERIFY(gone.isNull());
+        h.screens().hide("probe"); // any reference loads afresh
+        QCOMPARE(loads, 2);
+        QVERIFY(h.screens().ref("probe") != nullptr);
+        h.screens().setEnabled("probe", false);
+        QVERIFY(!h.screens().window("probe")->isEnabled());
+    }
+
+    void childScreensCannotBeClosedByHand()
+    {
+        Harness h;
+        h.screens().registerScreen("probe", [](Context &c) { return new Probe(c); });
+        h.screens().show("probe");
+        QMdiSubWindow *w = h.screens().window("probe");
+        const Qt::WindowFlags flags = w->windowFlags();
+        QVERIFY(!(flags & Qt::WindowCloseButtonHint));
+        QVERIFY(!(flags & Qt::WindowMinimizeButtonHint));
+        QVERIFY(!(flags & Qt::WindowMaximizeButtonHint));
+        QVERIFY(!(flags & Qt::WindowSystemMenuHint));
+        QVERIFY(!w->close());
+        h.settle();
+        QVERIFY(h.screens().isLoaded("probe"));
+        QVERIFY(w->isVisible());
+    }
+
+    void exitScreen()
+    {
+        FrmUnload u;
+        QCOMPARE(u.windowTitle(), QStringLiteral("Выход"));
+        QCOMPARE(u.size(), QSize(385, 495));
+        QVERIFY(u.minimumSize() == u.maximumSize());
+        for (const char *box : {"tbMorvast", "tbrabota", "tbsearch"}) {
+            auto *t = u.findChild<QLineEdit *>(box);
+            QVERIFY(t);
+            QVERIFY(t->text().endsWith(QStringLiteral(".example")));
+        }
+        QVERIFY(u.findChild<QLabel *>("lbl1")->text().startsWith(QStringLiteral("Спасибо за то, что провели время в Morvast.")));
+        QVERIFY(u.findChild<QLabel *>("txtRobota"));
+        QVERIFY(u.findChild<QLabel *>("txtSearch"));
+        QCOMPARE(u.findChild<QWidget *>("cmbExit")->geometry(), twipsRect(2160, 6840, 1575, 495));
+    }
+
+    void exitFlow_data()
+    {
+        QTest::addColumn<bool>("byButton");
+        QTest::newRow("button") << true;
+        QTest::newRow("window closed") << false;
+    }
+    void exitFlow()
+    {
+        QFETCH(bool, byButton);
+        Harness h;
+        h.main->MDIForm_Load();
+        h.settle();
+        QPointer<QMdiSubWindow> reg = h.screens().window("frmReg");
+        QVERIFY(h.main->close());
+        h.settle();
+        QVERIFY(reg.isNull()); // children destroyed without asking
+        QVERIFY(h.messages.isEmpty());
+        QPointer<QWidget> farewell;
+        for (QWidget *w : QApplication::topLevelWidgets())
+            if (w->objectName() == "frmUnload" && w->isVisible())
+                farewell = w;
+        QVERIFY(farewell);
+        if (byButton) {
+            auto *exit = farewell->findChild<QPushButton *>("cmbExit");
+            QTest::mouseClick(exit, Qt::LeftButton);
+        } else {
+            farewell->close();
+        }
+        h.settle();
+        QVERIFY(farewell.isNull());
+        // No window is left, which is what ends the program.
+        for (QWidget *w : QApplication::topLevelWidgets())
+            QVERIFY2(!w->isVisible(), qPrintable(w->objectName()));
+    }
+};
+
+QTEST_MAIN(TstShell)
+#include "tst_shell.moc"

@@ -1,0 +1,82 @@
+#pragma once
+// The whole game in one test: a fresh working folder, scripted cards, the
+// main window with its screens, and every message box answered and recorded.
+#include <QtWidgets>
+#include <QApplication>
+#include <QMdiSubWindow>
+#include <QtTest>
+#include <functional>
+#include <memory>
+
+#include "assets/cardpictures.h"
+#include "module1.h"
+#include "scripted.h"
+#include "shell/frmmain.h"
+#include "shell/message.h"
+#include "workdir.h"
+
+struct Harness {
+    WorkDir dir;
+    ScriptedRandom rnd;
+    Module1 state;
+    CardPictures pictures;
+    std::unique_ptr<FrmMain> main;
+    QStringList messages;
+    std::function<void(const QString &)> onMessage;
+
+    Harness()
+    {
+        state.Rnd = &rnd;
+        setMessageHandler([this](const QString &text) {
+            messages << text;
+            if (onMessage)
+                onMessage(text);
+        });
+        main = std::make_unique<FrmMain>(state, pictures);
+        main->show();
+    }
+    ~Harness()
+    {
+        main.reset();
+        setMessageHandler({});
+        settle();
+    }
+
+    ScreenModel &screens() { return main->screens(); }
+
+    // Lets queued calls run and screens unloaded by a handler go.
+    static void settle()
+    {
+        for (int i = 0; i < 3; ++i) {
+            QCoreApplication::processEvents();
+            QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        }
+    }
+
+    // A control of a loaded screen, found without loading anything.
+    template <class T = QWidget> T *control(const QString &screen, const QString &name)
+    {
+        if (!screens().isLoaded(screen))
+            return nullptr;
+        return screens().window(screen)->widget()->findChild<T *>(name);
+    }
+
+    void click(const QString &screen, const QString &button)
+    {
+        auto *b = control<QAbstractButton>(screen, button);
+        QVERIFY2(b, qPrintable(screen + "." + button));
+        QVERIFY2(b->isVisible(), qPrintable(screen + "." + button + " is hidden"));
+        QTest::mouseClick(b, Qt::LeftButton);
+        settle();
+    }
+
+    // The loaded, visible child screens, by name.
+    QStringList visibleScreens()
+    {
+        QStringList names;
+        for (const char *n : {"frmReg", "frmCard", "frmGame", "FrmVins", "frmLose"})
+            if (screens().isLoaded(n) && screens().window(n)->isVisible())
+                names << n;
+        return names;
+    }
+};
