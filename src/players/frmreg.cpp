@@ -37,6 +37,8 @@ FrmReg::FrmReg(Context &c) : Screen(c)
     cmbReg->setCompleter(nullptr);
     cmbReg->setDuplicatesEnabled(true);
     place(cmbReg, 4080, 840, 3495, 315);
+    // Keys reach the combo box, which hands them to its line edit directly.
+    cmbReg->installEventFilter(this);
     cmbReg->lineEdit()->installEventFilter(this);
 
     butGo = new QPushButton(QStringLiteral("Начать игру"), this);
@@ -54,14 +56,15 @@ void FrmReg::Form_Load()
     cmbReg->addItems(listing.names);
     cmbReg->setEditText(RegPrompt);
     cmbReg->setFocus();
-    cmbReg->lineEdit()->selectAll();
+    // All selected, so typing replaces the prompt, with its start in view.
+    cmbReg->lineEdit()->setSelection(RegPrompt.size(), -RegPrompt.size());
     if (!listing.error.isEmpty())
         ShowMessage(ctx.mainWindow, listing.error);
 }
 
 bool FrmReg::eventFilter(QObject *watched, QEvent *event)
 {
-    if (watched == cmbReg->lineEdit() && event->type() == QEvent::KeyPress) {
+    if ((watched == cmbReg || watched == cmbReg->lineEdit()) && event->type() == QEvent::KeyPress) {
         const int key = static_cast<QKeyEvent *>(event)->key();
         if (key == Qt::Key_Return || key == Qt::Key_Enter) {
             cmbReg_KeyDown(key);

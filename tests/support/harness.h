@@ -70,6 +70,27 @@ struct Harness {
         settle();
     }
 
+    // Types any text, Cyrillic included, as key presses carrying it
+    // (QTest::keyClicks knows only ASCII).
+    static void typeText(QWidget *w, const QString &text)
+    {
+        for (const QChar c : text) {
+            QKeyEvent press(QEvent::KeyPress, 0, Qt::NoModifier, QString(c));
+            QKeyEvent release(QEvent::KeyRelease, 0, Qt::NoModifier, QString(c));
+            QApplication::sendEvent(w, &press);
+            QApplication::sendEvent(w, &release);
+        }
+    }
+
+    // The widget that Tab moves the focus to from w.
+    static QWidget *nextTabStop(QWidget *w)
+    {
+        QWidget *n = w->nextInFocusChain();
+        while (n != w && (!(n->focusPolicy() & Qt::TabFocus) || w->isAncestorOf(n) || !n->isVisibleTo(w->window())))
+            n = n->nextInFocusChain();
+        return n;
+    }
+
     // The loaded, visible child screens, by name.
     QStringList visibleScreens()
     {

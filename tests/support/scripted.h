@@ -1,6 +1,7 @@
 #pragma once
 // A random source that hands out given numbers, so a test decides the cards.
 #include <QList>
+#include <cmath>
 #include <stdexcept>
 
 #include "random.h"
@@ -10,9 +11,15 @@ public:
     QList<float> values;
     int reseeds = 0;
     int draws = 0;
+    // Once the script runs out: numbers spread over [0, 1) instead of an error.
+    bool endless = false;
 
     float uniform() override
     {
+        if (values.isEmpty() && endless) {
+            ++draws;
+            return static_cast<float>(std::fmod(draws * 0.6180339887, 1.0));
+        }
         if (values.isEmpty())
             throw std::runtime_error("scripted random source ran out of numbers");
         ++draws;

@@ -1,0 +1,231 @@
+#include <QtTest>
+
+#include "harness.h"
+#include "players/registration.h"
+#include "players/savefile.h"
+#include "shell/twips.h"
+
+namespace {
+
+QList<int> ints(const CardList &l, Int16 count)
+{
+    QList<int> r;
+    for (int i = 0; i < count.value(); ++i)
+        r.append(l.at(i).value());
+    return r;
+}
+QList<int> range(int from, int to)
+{
+    QList<int> r;
+    for (int i = from; i <= to; ++i)
+        r.append(i);
+    return r;
+}
+
+struct Reg : Harness {
+    Reg() { rnd.endless = true; } // only the filler of save files is drawn here
+    // Opens the registration screen as start-up does.
+    void open()
+    {
+        main->MDIForm_Load();
+        settle();
+    }
+    QComboBox *combo() { return control<QComboBox>("frmReg", "cmbReg"); }
+    QStringList listed()
+    {
+        QStringList l;
+        for (int i = 0; i < combo()->count(); ++i)
+            l << combo()->itemText(i);
+        return l;
+    }
+    void type(const QString &name)
+    {
+        combo()->lineEdit()->selectAll();
+        typeText(combo(), name);
+    }
+    void saveFile(const QString &name, const QByteArray &mask)
+    {
+        QDir().mkpath("save");
+        EngineRandom r;
+        QVERIFY(writeSave(name, mask, r).isEmpty());
+    }
+    bool onStakeScreen() { return visibleScreens() == QStringList{"frmCard"} && !screens().isLoaded("frmReg"); }
+};
+
+} // namespace
+
+class TstFrmReg : public QObject {
+    Q_OBJECT
+private slots:
+    void layout_data()
+    {
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<QRect>("twips");
+        QTest::newRow("Lbl1") << "Lbl1" << QRect(0, 120, 8010, 615);
+        QTest::newRow("Lbl2") << "Lbl2" << QRect(360, 840, 3735, 495);
+        QTest::newRow("cmbReg") << "cmbReg" << QRect(4080, 840, 3495, 315);
+        QTest::newRow("butGo") << "butGo" << QRect(1755, 1440, 4815, 495);
+    }
+    void layout()
+    {
+        QFETCH(QString, name);
+        QFETCH(QRect, twips);
+        Reg r;
+        r.open();
+        QCOMPARE(r.control("frmReg", name)->geometry(), twipsRect(twips.x(), twips.y(), twips.width(), twips.height()));
+        QCOMPARE(r.screens().window("frmReg")->windowTitle(), QStringLiteral("Регистрация"));
+        QCOMPARE(r.screens().window("frmReg")->widget()->size(), QSize(555, 149));
+        QCOMPARE(r.control<QLabel>("frmReg", "Lbl1")->text(), QStringLiteral("Выберите имя игрока или введите новое имя:"));
+        QCOMPARE(r.control<QLabel>("frmReg", "Lbl2")->text(), QStringLiteral("Зарегистрированные игроки:"));
+        QCOMPARE(r.control<QPushButton>("frmReg", "butGo")->text(), QStringLiteral("Начать игру"));
+        QCOMPARE(Harness::nextTabStop(r.control("frmReg", "cmbReg"))->objectName(), QStringLiteral("butGo"));
+    }
+
+    void emptyFolderAndPrompt()
+    {
+        Reg r;
+        r.open();
+        QVERIFY(r.listed().isEmpty());
+        QCOMPARE(r.combo()->currentText(), RegPrompt);
+        r.click("frmReg", "butGo");
+        QCOMPARE(r.messages, QStringList{RegNoNameMessage});
+        QTest::keyClick(r.combo(), Qt::Key_Return);
+        QCOMPARE(r.messages.size(), 2);
+        QCOMPARE(r.combo()->currentText(), RegPrompt);
+        QCOMPARE(r.visibleScreens(), QStringList{"frmReg"});
+        QVERIFY(QDir("save").isEmpty());
+    }
+
+    void newPlayer()
+    {
+        Reg r;
+        r.open();
+        r.type(QStringLiteral("Вася"));
+        r.click("frmReg", "butGo");
+        QVERIFY2(r.messages.isEmpty(), qPrintable(r.messages.join('\n')));
+        const qint64 size = QFileInfo(QStringLiteral("save/Вася.sav")).size();
+        QVERIFY(size >= 59 && size <= 74);
+        QCOMPARE(r.state.PlayerName, QStringLiteral("Вася"));
+        QCOMPARE(ints(r.state.PlayerCards, r.state.PlayerCardCount), range(1, 4));
+        QCOMPARE(ints(r.state.CompCards, r.state.CompCardCount), range(5, 36));
+        QVERIFY(r.onStakeScreen());
+    }
+
+    void enterStarts_data()
+    {
+        QTest::addColumn<int>("key");
+        QTest::addColumn<int>("modifiers");
+        QTest::newRow("Return") << int(Qt::Key_Return) << int(Qt::NoModifier);
+        QTest::newRow("keypad Enter") << int(Qt::Key_Enter) << int(Qt::KeypadModifier);
+        QTest::newRow("Shift+Return") << int(Qt::Key_Return) << int(Qt::ShiftModifier);
+        QTest::newRow("Ctrl+Return") << int(Qt::Key_Return) << int(Qt::ControlModifier);
+    }
+    void enterStarts()
+    {
+        QFETCH(int, key);
+        QFETCH(int, modifiers);
+        Reg r;
+        r.open();
+        r.type(QStringLiteral("Петя"));
+        QTest::keyClick(r.combo(), Qt::Key(key), Qt::KeyboardModifiers(modifiers));
+        r.settle();
+        QVERIFY(r.onStakeScreen());
+        QVERIFY(QFileInfo::exists(QStringLiteral("save/Петя.sav")));
+    }
+
+    void returningPlayer()
+    {
+        Reg r;
+        const QByteArray mask = "0110" + QByteArray(28, '0') + "1001";
+        r.saveFile(QStringLiteral("Коля"), mask);
+        r.saveFile(QStringLiteral("Аня"), InitialMask);
+        const QByteArray before = WorkDir::read(QStringLiteral("save/Коля.sav"));
+        r.open();
+        QCOMPARE(r.listed(), (QStringList{QStringLiteral("Аня"), QStringLiteral("Коля")}));
+        r.combo()->setCurrentIndex(1);
+        r.click("frmReg", "butGo");
+        QCOMPARE(ints(r.state.PlayerCards, r.state.PlayerCardCount), (QList<int>{2, 3, 33, 36}));
+        QCOMPARE(r.state.CompCardCount.value(), 32);
+        QCOMPARE(WorkDir::read(QStringLiteral("save/Коля.sav")), before); // read, not rewritten
+        QVERIFY(r.onStakeScreen());
+    }
+
+    void nearMatchIsANewPlayer_data()
+    {
+        QTest::addColumn<QString>("typed");
+        QTest::newRow("trailing space") << QStringLiteral("Коля ");
+        QTest::newRow("letter case") << QStringLiteral("коля");
+    }
+    void nearMatchIsANewPlayer()
+    {
+        QFETCH(QString, typed);
+        Reg r;
+        r.saveFile(QStringLiteral("Коля"), QByteArray(36, '1'));
+        const QByteArray before = WorkDir::read(QStringLiteral("save/Коля.sav"));
+        r.open();
+        r.type(typed);
+        QCOMPARE(r.combo()->currentText(), typed); // nothing completed or re-cased
+        r.click("frmReg", "butGo");
+        QVERIFY2(r.messages.isEmpty(), qPrintable(r.messages.join('\n')));
+        QCOMPARE(r.state.PlayerName, typed);
+        QCOMPARE(r.state.PlayerCardCount.value(), 4);
+        QCOMPARE(WorkDir::read(QStringLiteral("save/Коля.sav")), before);
+        QVERIFY(QFileInfo::exists("save/" + typed + ".sav"));
+    }
+
+    void refusedName()
+    {
+        Reg r;
+        r.open();
+        r.type(QStringLiteral("../escape"));
+        r.click("frmReg", "butGo");
+        QCOMPARE(r.messages.size(), 1);
+        QVERIFY(r.messages.first().contains(QStringLiteral("«/»")));
+        QVERIFY(!QFileInfo::exists("escape.sav"));
+        QVERIFY(QDir("save").isEmpty());
+        QCOMPARE(r.visibleScreens(), QStringList{"frmReg"});
+        QCOMPARE(r.combo()->currentText(), QStringLiteral("../escape"));
+    }
+
+    void corruptFileKeepsTheScreen()
+    {
+        Reg r;
+        QDir().mkdir("save");
+        WorkDir::write(QStringLiteral("save/Оля.sav"), QByteArray());
+        r.open();
+        r.combo()->setCurrentIndex(0);
+        r.click("frmReg", "butGo");
+        QCOMPARE(r.messages.size(), 1);
+        QVERIFY(r.messages.first().contains(QStringLiteral("«Оля»")));
+        QVERIFY(r.messages.first().contains(QStringLiteral("пуст")));
+        QCOMPARE(r.visibleScreens(), QStringList{"frmReg"});
+        QCOMPARE(QFileInfo(QStringLiteral("save/Оля.sav")).size(), 0);
+        QVERIFY(r.state.PlayerName.isEmpty());
+    }
+
+    void missingFolderIsCreated()
+    {
+        Reg r;
+        QVERIFY(!QFileInfo::exists("save"));
+        r.open();
+        QVERIFY(QFileInfo("save").isDir());
+        QVERIFY(r.messages.isEmpty());
+    }
+
+    void folderThatCannotBeMade()
+    {
+        Reg r;
+        WorkDir::write("save", "not a folder");
+        r.open();
+        QCOMPARE(r.messages.size(), 1);
+        QVERIFY(r.messages.first().contains(QStringLiteral("save")));
+        r.type(QStringLiteral("Вася"));
+        r.click("frmReg", "butGo");
+        QCOMPARE(r.messages.size(), 2); // still no folder: nobody plays an unsaved collection
+        QCOMPARE(r.visibleScreens(), QStringList{"frmReg"});
+        QCOMPARE(WorkDir::read("save"), QByteArray("not a folder"));
+    }
+};
+
+QTEST_MAIN(TstFrmReg)
+#include "tst_frmreg.moc"
