@@ -1,5 +1,6 @@
 #include "frmcard.h"
 
+#include <QKeyEvent>
 #include <QLabel>
 #include <QListWidget>
 #include <QPushButton>
@@ -25,7 +26,11 @@ FrmCard::FrmCard(Context &c) : Screen(c)
     lsbCard = new QListWidget(this);
     lsbCard->setObjectName(QStringLiteral("lsbCard"));
     place(lsbCard, 120, 1080, 3255, 5715);
-    connect(lsbCard, &QListWidget::currentRowChanged, this, &FrmCard::lsbCard_Click);
+    lsbCard->setSelectionMode(QAbstractItemView::SingleSelection);
+    // Selection, not the current row: the list makes its first row current on
+    // focus without selecting it, and that must show nothing.
+    connect(lsbCard, &QListWidget::itemSelectionChanged, this, &FrmCard::lsbCard_Click);
+    lsbCard->installEventFilter(this);
 
     imgCard = new QLabel(this);
     imgCard->setObjectName(QStringLiteral("imgCard"));
@@ -65,17 +70,37 @@ void FrmCard::Form_Activate()
     ctx.screens.unload(objectName());
 }
 
+QString FrmCard::selectedCard() const
+{
+    const QList<QListWidgetItem *> items = lsbCard->selectedItems();
+    return items.isEmpty() ? QString() : items.first()->text();
+}
+
+bool FrmCard::eventFilter(QObject *watched, QEvent *event)
+{
+    // With nothing selected, the first arrow press selects the row in view
+    // rather than moving past it.
+    if (watched == lsbCard && event->type() == QEvent::KeyPress && lsbCard->selectedItems().isEmpty()
+        && lsbCard->count() > 0) {
+        const int key = static_cast<QKeyEvent *>(event)->key();
+        if (key == Qt::Key_Down || key == Qt::Key_Up) {
+            lsbCard->setCurrentRow(std::max(lsbCard->currentRow(), 0), QItemSelectionModel::ClearAndSelect);
+            return true;
+        }
+    }
+    return Screen::eventFilter(watched, event);
+}
+
 void FrmCard::lsbCard_Click()
 {
-    const QListWidgetItem *item = lsbCard->currentItem();
-    if (item)
-        ctx.pictures.ShowCardPicture(imgCard, item->text());
+    const QString card = selectedCard();
+    if (!card.isEmpty())
+        ctx.pictures.ShowCardPicture(imgCard, card);
 }
 
 void FrmCard::CmbGo_Click()
 {
-    const QListWidgetItem *item = lsbCard->currentRow() >= 0 ? lsbCard->currentItem() : nullptr;
-    const QString selected = item && item->isSelected() ? item->text() : QString();
+    const QString selected = selectedCard();
     switch (chooseStake(lsbCard->count(), selected)) {
     case StakeChoice::AllCards:
         ShowMessage(ctx.mainWindow, AllCardsMessage);

@@ -17,7 +17,12 @@ public slots:
     void lsbCard_Click();
     void CmbGo_Click();
 
+protected:
+    bool eventFilter(QObject *watched, QEvent *event) override;
+
 private:
+    QString selectedCard() const;
+
     QListWidget *lsbCard;
     QLabel *imgCard;
     QPushButton *CmbGo;

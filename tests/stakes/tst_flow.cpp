@@ -1,0 +1,234 @@
+#include <QtTest>
+
+#include "cards/catalogue.h"
+#include "harness.h"
+#include "players/registration.h"
+#include "players/savefile.h"
+#include "shell/twips.h"
+#include "stakes/transfer.h"
+
+namespace {
+
+QList<int> ints(const CardList &l, Int16 count)
+{
+    QList<int> r;
+    for (int i = 0; i < count.value(); ++i)
+        r.append(l.at(i).value());
+    return r;
+}
+
+struct Game : Harness {
+    Game() { main->MDIForm_Load(); settle(); }
+
+    void registerAs(const QString &name)
+    {
+        auto *combo = control<QComboBox>("frmReg", "cmbReg");
+        QVERIFY(combo);
+        combo->lineEdit()->selectAll();
+        typeText(combo, name);
+        rnd.endless = true; // the save file's filler
+        click("frmReg", "butGo");
+        rnd.endless = false;
+    }
+    // Chooses a registered player from the list and starts.
+    void combo_select(const QString &name)
+    {
+        auto *combo = control<QComboBox>("frmReg", "cmbReg");
+        QVERIFY(combo);
+        combo->setCurrentIndex(combo->findText(name));
+        QCOMPARE(combo->currentText(), name);
+        click("frmReg", "butGo");
+    }
+    QListWidget *list() { return control<QListWidget>("frmCard", "lsbCard"); }
+    QStringList listed()
+    {
+        QStringList l;
+        for (int i = 0; i < list()->count(); ++i)
+            l << list()->item(i)->text();
+        return l;
+    }
+    void pick(const QString &card)
+    {
+        const auto items = list()->findItems(card, Qt::MatchExactly);
+        QVERIFY(items.size() == 1);
+        QTest::mouseClick(list()->viewport(), Qt::LeftButton, {}, list()->visualItemRect(items.first()).center());
+        settle();
+    }
+    // Stakes a card against the computer's card at stake position p, then
+    // plays six hands of two aces for one side.
+    void playMatch(const QString &stake, int compPosition, bool win)
+    {
+        pick(stake);
+        rnd.values.append((compPosition + 0.5f) / state.CompCardCount.value());
+        click("frmCard", "CmbGo");
+        QCOMPARE(visibleScreens(), QStringList{"frmGame"});
+        for (int i = 0; i < 6; ++i) {
+            if (win)
+                rnd.cards({33, 34, 17, 18});
+            else
+                rnd.cards({17, 18, 33, 34});
+            if (i == 5)
+                rnd.endless = true; // the save at the end
+            click("frmGame", "CmbSdacha");
+        }
+        rnd.endless = false;
+    }
+    QByteArray savedMask(const QString &name) { return readSave(name).mask.left(36); }
+};
+
+} // namespace
+
+class TstFlow : public QObject {
+    Q_OBJECT
+private slots:
+    void stakeScreenLayout()
+    {
+        Game g;
+        g.registerAs("Вера");
+        QCOMPARE(g.screens().window("frmCard")->windowTitle(), QStringLiteral("Список карт"));
+        QCOMPARE(g.screens().window("frmCard")->widget()->size(), QSize(560, 495));
+        const QList<std::pair<const char *, QRect>> rows{{"lbl4", {120, 120, 8175, 735}},
+                                                         {"lsbCard", {120, 1080, 3255, 5715}},
+                                                         {"imgCard", {4080, 1080, 4260, 5760}},
+                                                         {"CmbGo", {2378, 6960, 4455, 435}}};
+        for (const auto &[name, r] : rows)
+            QCOMPARE(g.control("frmCard", name)->geometry(), twipsRect(r.x(), r.y(), r.width(), r.height()));
+        QCOMPARE(Harness::nextTabStop(g.list())->objectName(), QStringLiteral("CmbGo"));
+        QCOMPARE(g.control<QPushButton>("frmCard", "CmbGo")->text(), QStringLiteral("Вперед"));
+    }
+
+    void wholeLoop()
+    {
+        Game g;
+        g.registerAs("Игрок");
+        QCOMPARE(g.visibleScreens(), QStringList{"frmCard"});
+        QCOMPARE(g.listed(), (QStringList{"6 буби", "6 крести", "6 пики", "6 черви"}));
+        QVERIFY(g.list()->selectedItems().isEmpty());
+        auto *image = g.control<QLabel>("frmCard", "imgCard");
+        QVERIFY(image->pixmap().isNull());
+
+        // Nothing selected: a message, and no match.
+        g.click("frmCard", "CmbGo");
+        QCOMPARE(g.messages, QStringList{NoSelectionMessage});
+        QVERIFY(g.state.PlayerStake.isEmpty());
+
+        // Pointing at cards shows their reward pictures, by mouse and by keyboard.
+        g.pick("6 крести");
+        QCOMPARE(image->pixmap().cacheKey(), g.pictures.reward(2).cacheKey());
+        QTest::keyClick(g.list(), Qt::Key_Down);
+        QCOMPARE(image->pixmap().cacheKey(), g.pictures.reward(3).cacheKey());
+
+        // A match won: the computer's staked Дама пики (27, position 22 of 5..36).
+        g.playMatch("6 пики", 22, true);
+        QCOMPARE(g.state.PlayerStake, QStringLiteral("6 пики"));
+        QCOMPARE(g.visibleScreens(), (QStringList{"frmGame", "FrmVins"}));
+        QVERIFY(!g.screens().window("frmGame")->isEnabled());
+        QCOMPARE(g.control<QLabel>("FrmVins", "lblVins")->text(),
+                 QStringLiteral("Поздравляю! Вы выиграли Дама пики. Теперь это ваша карта."));
+        QCOMPARE(g.control<QLabel>("FrmVins", "imgCardVins")->pixmap().cacheKey(), g.pictures.reward(27).cacheKey());
+        QCOMPARE(g.savedMask("Игрок"), QByteArray("1111" + QByteArray(22, '0') + "1" + QByteArray(9, '0')));
+        g.click("FrmVins", "cmbYes");
+        QCOMPARE(g.visibleScreens(), QStringList{"frmCard"});
+        QVERIFY(!g.screens().isLoaded("frmGame") && !g.screens().isLoaded("FrmVins"));
+        QCOMPARE(g.listed(), (QStringList{"6 буби", "6 крести", "6 пики", "6 черви", "Дама пики"}));
+        QVERIFY(g.list()->selectedItems().isEmpty());
+
+        // A match lost: 6 буби goes to the computer.
+        g.playMatch("6 буби", 0, false);
+        QCOMPARE(g.visibleScreens(), (QStringList{"frmGame", "frmLose"}));
+        QCOMPARE(g.control<QLabel>("frmLose", "lblLose")->text(),
+                 QStringLiteral("Поражение. Вы проиграли 6 буби. Теперь это карта компьютера"));
+        QCOMPARE(g.control<QLabel>("frmLose", "imgCardLose")->pixmap().cacheKey(), g.pictures.reward(1).cacheKey());
+        QCOMPARE(g.savedMask("Игрок"), QByteArray("0111" + QByteArray(22, '0') + "1" + QByteArray(9, '0')));
+        g.click("frmLose", "cmbNo");
+        QCOMPARE(g.listed(), (QStringList{"6 крести", "6 пики", "6 черви", "Дама пики"}));
+        QCOMPARE(ints(g.state.CompCards, g.state.CompCardCount).first(), 1);
+        QCOMPARE(g.state.CompCardCount.value() + g.state.PlayerCardCount.value(), 36);
+        QCOMPARE(g.messages.size(), 1);
+    }
+
+    void losingTheLastCard()
+    {
+        Game g;
+        QDir().mkpath("save");
+        EngineRandom r;
+        QVERIFY(writeSave("Last", "0001" + QByteArray(32, '0'), r).isEmpty());
+        g.main->screens().unloadAll();
+        g.main->MDIForm_Load();
+        g.settle();
+        g.combo_select("Last");
+        QCOMPARE(g.listed(), QStringList{"6 черви"});
+        g.playMatch("6 черви", 0, false);
+        QCOMPARE(g.savedMask("Last"), QByteArray(36, '0'));
+
+        // Back on the stake screen with nothing to stake: sent to a fresh registration.
+        g.click("frmLose", "cmbNo");
+        QCOMPARE(g.messages, QStringList{NoCardsMessage});
+        QCOMPARE(g.visibleScreens(), QStringList{"frmReg"});
+        QVERIFY(!g.screens().isLoaded("frmCard"));
+        QCOMPARE(g.state.PlayerCardCount.value() + g.state.CompCardCount.value(), 0);
+        auto *combo = g.control<QComboBox>("frmReg", "cmbReg");
+        QCOMPARE(combo->currentText(), RegPrompt);
+        QCOMPARE(combo->count(), 1);
+
+        // The same name again leads to the same message and another fresh screen.
+        g.combo_select("Last");
+        QCOMPARE(g.messages, (QStringList{NoCardsMessage, NoCardsMessage}));
+        QCOMPARE(g.visibleScreens(), QStringList{"frmReg"});
+        QCOMPARE(g.savedMask("Last"), QByteArray(36, '0'));
+        // And that screen works: a new player starts.
+        g.registerAs("Next");
+        QCOMPARE(g.visibleScreens(), QStringList{"frmCard"});
+        QCOMPARE(g.listed().size(), 4);
+    }
+
+    void allCards_data()
+    {
+        QTest::addColumn<bool>("selected");
+        QTest::newRow("nothing selected") << false;
+        QTest::newRow("a card selected") << true;
+    }
+    void allCards()
+    {
+        QFETCH(bool, selected);
+        Game g;
+        QDir().mkpath("save");
+        EngineRandom r;
+        QVERIFY(writeSave("All", QByteArray(36, '1'), r).isEmpty());
+        g.main->screens().unloadAll();
+        g.main->MDIForm_Load();
+        g.settle();
+        g.combo_select("All");
+        QCOMPARE(g.listed().size(), 36);
+        if (selected)
+            g.pick("Туз черви");
+        g.state.PlayerStake = "before";
+        g.click("frmCard", "CmbGo");
+        QCOMPARE(g.messages, QStringList{AllCardsMessage});
+        QCOMPARE(g.state.PlayerStake, QStringLiteral("before"));
+        QVERIFY(!g.screens().isLoaded("frmGame"));
+    }
+
+    void closingInAMatchSavesNothing()
+    {
+        Game g;
+        g.registerAs("Mid");
+        const QByteArray before = WorkDir::read("save/Mid.sav");
+        g.pick("6 буби");
+        g.rnd.values.append(0.1f);
+        g.click("frmCard", "CmbGo");
+        g.rnd.cards({17, 18, 1, 2});
+        g.click("frmGame", "CmbSdacha");
+        QVERIFY(g.main->close());
+        g.settle();
+        QVERIFY(!g.screens().isLoaded("frmGame"));
+        QCOMPARE(WorkDir::read("save/Mid.sav"), before);
+        QVERIFY(g.messages.isEmpty());
+        for (QWidget *w : QApplication::topLevelWidgets())
+            if (w->objectName() == "frmUnload")
+                delete w;
+    }
+};
+
+QTEST_MAIN(TstFlow)
+#include "tst_flow.moc"
