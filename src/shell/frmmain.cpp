@@ -38,11 +38,16 @@ void FrmMain::MDIForm_Load()
 
 void FrmMain::closeEvent(QCloseEvent *e)
 {
-    // Children go without asking or saving; a match in progress is abandoned.
+    // Children go first, without asking or saving: a match in progress is abandoned.
     screens_->unloadAll();
+    MDIForm_Unload();
+    e->accept();
+}
+
+void FrmMain::MDIForm_Unload()
+{
     auto *farewell = new FrmUnload;
     farewell->show();
-    e->accept();
 }
 
 void registerScreens(ScreenModel &screens)

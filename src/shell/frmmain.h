@@ -16,6 +16,8 @@ public:
 
     // Start-up: the picture holders, then the registration screen.
     void MDIForm_Load();
+    // The main window is going: the farewell screen takes over.
+    void MDIForm_Unload();
 
 protected:
     void closeEvent(QCloseEvent *e) override;
