@@ -6,6 +6,7 @@
 #include "assets/cardpictures.h"
 #include "module1.h"
 #include "shell/frmmain.h"
+#include "shell/look.h"
 
 namespace {
 
@@ -38,6 +39,7 @@ public:
 int main(int argc, char **argv)
 {
     Application app(argc, argv);
+    loadToolkitTranslations();
     EngineRandom random;
     Module1 state;
     state.Rnd = &random;

@@ -2,7 +2,8 @@
 # Installs what building, playing and testing Morvast needs on Debian 12, and
 # nothing when it is all there already.
 set -euo pipefail
-packages=(cmake g++ make qt6-base-dev qt6-translations-l10n fonts-liberation xvfb xauth openbox xdotool)
+packages=(cmake g++ make qt6-base-dev qt6-translations-l10n fonts-liberation xvfb xauth openbox xdotool
+          desktop-file-utils appstream)
 missing=()
 for p in "${packages[@]}"; do
     dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q 'install ok installed' || missing+=("$p")

@@ -1,5 +1,6 @@
 #include "cardpictures.h"
 
+#include <QGuiApplication>
 #include <QImageReader>
 #include <QLabel>
 #include <atomic>
@@ -10,24 +11,32 @@ namespace {
 
 std::atomic<int> decodes{0};
 
+// Pictures drawn at twice the size are used only where the screen has more
+// than one pixel to a point, so a normal screen never pays for them.
+bool highDpi() { return qGuiApp && qGuiApp->devicePixelRatio() > 1.0; }
+
 QPixmap decode(const QString &imageName)
 {
-    QImageReader reader(CardPictures::resourcePath(imageName));
+    const bool twice = highDpi();
+    QImageReader reader(CardPictures::resourcePath(imageName, twice));
     QImage image = reader.read();
     Q_ASSERT_X(!image.isNull(), "CardPictures", qPrintable(imageName));
     ++decodes;
+    if (twice)
+        image.setDevicePixelRatio(2.0);
     return QPixmap::fromImage(std::move(image));
 }
 
 } // namespace
 
-QString CardPictures::resourcePath(const QString &imageName)
+QString CardPictures::resourcePath(const QString &imageName, bool twice)
 {
     const bool jpeg = imageName.endsWith(QStringLiteral("Girl")) || imageName == QStringLiteral("imgFon");
-    const QString ext = imageName == QStringLiteral("icon") ? QStringLiteral(".ico")
-                        : jpeg                               ? QStringLiteral(".jpg")
-                                                             : QStringLiteral(".png");
-    return QStringLiteral(":/cards/") + imageName + ext;
+    // The icon file holds the classic 16-colour image; larger screens get a PNG.
+    if (imageName == QStringLiteral("icon") && !twice)
+        return QStringLiteral(":/cards/icon.ico");
+    return QStringLiteral(":/cards/") + imageName + (twice ? QStringLiteral("@2x") : QString())
+           + (jpeg ? QStringLiteral(".jpg") : QStringLiteral(".png"));
 }
 
 int CardPictures::decodeCount() { return decodes.load(); }
@@ -76,18 +85,27 @@ const QPixmap &CardPictures::cover()
     return cover_;
 }
 
-QIcon CardPictures::icon() { return QIcon(resourcePath(QStringLiteral("icon"))); }
+QIcon CardPictures::icon()
+{
+    QIcon icon(resourcePath(QStringLiteral("icon")));
+    icon.addFile(resourcePath(QStringLiteral("icon"), true));
+    return icon;
+}
 
 void CardPictures::ShowCardFace(QLabel *target, const QString &name)
 {
     const int index = CardIndex(name).value();
-    if (index != 0)
+    if (index != 0) {
         target->setPixmap(face(index));
+        target->setAccessibleName(name); // a screen reader reads the card a slot shows
+    }
 }
 
 void CardPictures::ShowCardPicture(QLabel *target, const QString &name)
 {
     const int index = CardIndex(name).value();
-    if (index != 0)
+    if (index != 0) {
         target->setPixmap(reward(index));
+        target->setAccessibleName(name);
+    }
 }

@@ -8,6 +8,9 @@
 
 class QLabel;
 
+// What a screen reader hears for a card seen from the back.
+inline const QString BackName = QStringLiteral("рубашка");
+
 class CardPictures {
 public:
     // The two holders: the 36 faces (with the card back) and the 36 reward
@@ -23,13 +26,14 @@ public:
     const QPixmap &cover();
     static QIcon icon();
 
-    // The named card's face or reward picture into the target; an unknown name
-    // leaves the target as it was.
+    // The named card's face or reward picture into the target, which then
+    // also carries the card's name for screen readers; an unknown name leaves
+    // the target as it was.
     void ShowCardFace(QLabel *target, const QString &name);
     void ShowCardPicture(QLabel *target, const QString &name);
 
     // Resource path of a picture by its image-control name.
-    static QString resourcePath(const QString &imageName);
+    static QString resourcePath(const QString &imageName, bool twice = false);
     // How many pictures have been decoded in this process.
     static int decodeCount();
 

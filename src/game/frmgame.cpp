@@ -61,6 +61,7 @@ FrmGame::FrmGame(Context &c) : Screen(c)
         slots_[Rules::Moe1 + i] = cardSlot(this, QStringLiteral("imgMoe%1").arg(i + 1), 240 + 1200 * i, 5160);
     }
     slots_[Rules::Comp1]->setPixmap(ctx.pictures.back());
+    slots_[Rules::Comp1]->setAccessibleName(BackName);
     imgCard = new QLabel(this);
     imgCard->setObjectName(QStringLiteral("imgCard"));
     imgCard->setScaledContents(true);
@@ -69,9 +70,11 @@ FrmGame::FrmGame(Context &c) : Screen(c)
     imgFon->setObjectName(QStringLiteral("imgFon"));
     imgFon->setAlignment(Qt::AlignLeft | Qt::AlignTop);
     imgFon->setPixmap(ctx.pictures.cover());
+    imgFon->setAccessibleName(QStringLiteral("покрывало над ставкой компьютера"));
     imgFon->setGeometry(twipsRect(6720, 840, 4260, 5760));
     imgTemp = cardSlot(this, QStringLiteral("imgTemp"), 240, 1080);
     imgTemp1 = cardSlot(this, QStringLiteral("imgTemp1"), 1440, 1080);
+    imgCard->setAccessibleName(QStringLiteral("ставка компьютера"));
     imgTemp->hide();
     imgTemp1->hide();
 
@@ -107,7 +110,10 @@ void FrmGame::Form_Load()
     for (QLabel *l : {slots_[Rules::Comp2], slots_[Rules::Comp3], slots_[Rules::Comp4], slots_[Rules::Comp5],
                       slots_[Rules::Moe1], slots_[Rules::Moe2], slots_[Rules::Moe3], slots_[Rules::Moe4],
                       slots_[Rules::Moe5], imgTemp, imgTemp1})
+    {
         l->setPixmap(slots_[Rules::Comp1]->pixmap());
+        l->setAccessibleName(BackName);
+    }
     Rules::startMatch(ctx.state);
     lblComp->setText(QStringLiteral("Компьютер поставил ") + ctx.state.CompStake);
     ctx.pictures.ShowCardPicture(imgCard, ctx.state.CompStake);
@@ -134,13 +140,15 @@ void FrmGame::apply(const Rules::Step &step)
     for (const Rules::PlacedCard &card : step.cards) {
         QLabel *slot = slots_[card.slot];
         ctx.pictures.ShowCardFace(slot, card.name);
-        // The computer's first two cards arrive face down, under the backs.
-        if (card.slot == Rules::Comp1)
-            imgTemp->show();
-        else if (card.slot == Rules::Comp2)
-            imgTemp1->show();
-        else
+        // The computer's first two cards arrive face down, under the backs,
+        // and nothing may tell them before they are turned.
+        if (card.slot == Rules::Comp1 || card.slot == Rules::Comp2) {
+            faceDown_[card.slot - Rules::Comp1] = card.name;
+            slot->setAccessibleName(BackName);
+            (card.slot == Rules::Comp1 ? imgTemp : imgTemp1)->show();
+        } else {
             slot->show();
+        }
     }
     const Rules::Labels &l = step.labels;
     const std::pair<QLabel *, const std::optional<QString> *> writes[] = {
@@ -153,6 +161,8 @@ void FrmGame::apply(const Rules::Step &step)
     if (step.reveal) {
         imgTemp->hide();
         imgTemp1->hide();
+        slots_[Rules::Comp1]->setAccessibleName(faceDown_[0]);
+        slots_[Rules::Comp2]->setAccessibleName(faceDown_[1]);
         slots_[Rules::Comp1]->show();
         slots_[Rules::Comp2]->show();
     }

@@ -26,6 +26,7 @@ private:
     void betweenHands();
 
     std::array<QLabel *, 10> slots_{}; // imgMoe1..5, imgComp1..5
+    std::array<QString, 2> faceDown_;  // the computer's first two cards until revealed
     QLabel *imgTemp, *imgTemp1, *imgCard, *imgFon;
     QLabel *lblComp, *lblComp1, *lblComp2, *lblMoe1, *lblMoe2, *lblBalans;
     QPushButton *CmbSdacha, *cmbNext, *cmbStop;

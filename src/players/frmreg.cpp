@@ -36,6 +36,7 @@ FrmReg::FrmReg(Context &c) : Screen(c)
     cmbReg->setInsertPolicy(QComboBox::NoInsert);
     cmbReg->setCompleter(nullptr);
     cmbReg->setDuplicatesEnabled(true);
+    cmbReg->setAccessibleName(QStringLiteral("имя игрока"));
     place(cmbReg, 4080, 840, 3495, 315);
     // Keys reach the combo box, which hands them to its line edit directly.
     cmbReg->installEventFilter(this);
@@ -43,6 +44,7 @@ FrmReg::FrmReg(Context &c) : Screen(c)
 
     butGo = new QPushButton(QStringLiteral("Начать игру"), this);
     butGo->setObjectName(QStringLiteral("butGo"));
+    butGo->setAutoDefault(true); // Enter presses it when it has the focus
     place(butGo, 1755, 1440, 4815, 495);
     connect(butGo, &QPushButton::clicked, this, &FrmReg::butGo_Click);
 

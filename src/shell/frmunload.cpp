@@ -31,10 +31,11 @@ QLabel *label(QWidget *parent, const char *name, const QString &text, QRect r)
 }
 
 void frameWithAddress(QWidget *parent, const char *frameName, QRect frameRect, const char *boxName,
-                      const QString &address, QRect boxRect)
+                      const QString &address, QRect boxRect, const QString &what)
 {
     auto *f = new QFrame(parent);
     f->setObjectName(QString::fromUtf8(frameName));
+    f->setAccessibleName(QStringLiteral("рамка: ") + what);
     f->setFrameShape(QFrame::Box);
     f->setGeometry(frameRect);
     auto *t = new QLineEdit(address, parent);
@@ -43,6 +44,7 @@ void frameWithAddress(QWidget *parent, const char *frameName, QRect frameRect, c
     t->setAlignment(Qt::AlignCenter);
     t->setReadOnly(true);
     t->setFocusPolicy(Qt::NoFocus);
+    t->setAccessibleName(what);
     t->setGeometry(boxRect);
 }
 
@@ -71,11 +73,11 @@ FrmUnload::FrmUnload(QWidget *parent) : QWidget(parent)
                          "получите лучшие возможности поиска в сети Internet"),
           twipsRect(120, 4800, 5535, 1335));
     frameWithAddress(this, "Рамка1", twipsRect(0, 2040, 5775, 855), "tbMorvast", QStringLiteral("morvast.example"),
-                     twipsRect(960, 2160, 4095, 720));
+                     twipsRect(960, 2160, 4095, 720), QStringLiteral("сайт игры"));
     frameWithAddress(this, "frmRabota", twipsRect(0, 4080, 5775, 735), "tbrabota", QStringLiteral("rabota.example"),
-                     twipsRect(960, 4200, 4095, 600));
+                     twipsRect(960, 4200, 4095, 600), QStringLiteral("сайт о работе в интернете"));
     frameWithAddress(this, "frmSearch", twipsRect(0, 6000, 5775, 735), "tbsearch", QStringLiteral("poisk.example"),
-                     twipsRect(960, 6120, 4095, 585));
+                     twipsRect(960, 6120, 4095, 585), QStringLiteral("поисковый сайт"));
 
     auto *exit = new QPushButton(QStringLiteral("Выход"), this);
     exit->setObjectName(QStringLiteral("cmbExit"));

@@ -10,3 +10,6 @@ extern const QColor SystemColor11; // stands in for the inactive window border c
 
 QFont screenFont(const QString &family, double points, bool bold, bool italic = false);
 void fillBackground(QWidget *w, const QColor &color);
+
+// Qt's own Russian texts for its standard buttons and dialogs; false when missing.
+bool loadToolkitTranslations();

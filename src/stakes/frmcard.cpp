@@ -27,6 +27,7 @@ FrmCard::FrmCard(Context &c) : Screen(c)
     lsbCard->setObjectName(QStringLiteral("lsbCard"));
     place(lsbCard, 120, 1080, 3255, 5715);
     lsbCard->setSelectionMode(QAbstractItemView::SingleSelection);
+    lsbCard->setAccessibleName(QStringLiteral("ваши карты"));
     // Selection, not the current row: the list makes its first row current on
     // focus without selecting it, and that must show nothing.
     connect(lsbCard, &QListWidget::itemSelectionChanged, this, &FrmCard::lsbCard_Click);
@@ -36,6 +37,7 @@ FrmCard::FrmCard(Context &c) : Screen(c)
     imgCard->setObjectName(QStringLiteral("imgCard"));
     imgCard->setScaledContents(true);
     imgCard->setFrameStyle(QFrame::Box | QFrame::Plain);
+    imgCard->setAccessibleName(QStringLiteral("картинка выбранной карты"));
     place(imgCard, 4080, 1080, 4260, 5760);
 
     CmbGo = new QPushButton(QStringLiteral("Вперед"), this);

@@ -21,6 +21,7 @@ FrmOutcome::FrmOutcome(Context &c, Outcome outcome, const Layout &l) : Screen(c)
     image = new QLabel(this);
     image->setObjectName(l.imageName);
     image->setScaledContents(true);
+    image->setAccessibleName(QStringLiteral("карта"));
     place(image, l.imageLeft, 840, 4260, 5820);
 
     button = new QPushButton(l.buttonText, this);

@@ -29,6 +29,7 @@ private slots:
         const QImage img = reader.read();
         QVERIFY2(!img.isNull(), qPrintable(reader.errorString()));
         QCOMPARE(img.size(), size);
+        QCOMPARE(QImageReader(CardPictures::resourcePath(image, true)).read().size(), size * 2);
         if (image == QStringLiteral("icon"))
             QVERIFY(img.colorCount() <= 16 || img.convertToFormat(QImage::Format_Indexed8).colorCount() <= 16);
     }

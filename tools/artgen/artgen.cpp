@@ -277,10 +277,11 @@ void scene(QPainter &g, int rank, int suit, QRandomGenerator &rnd)
         g.setBrush(QColor(255, 255, 230));
         for (int i = 0; i < 90; ++i)
             g.drawEllipse(QPointF(rnd.bounded(284), rnd.bounded(260)), 0.6 + rnd.bounded(1.4), 0.6 + rnd.bounded(1.4));
+        QPainterPath moon, shadow;
+        moon.addEllipse(QPointF(190, 90), 38, 38);
+        shadow.addEllipse(QPointF(207, 80), 34, 34);
         g.setBrush(p.accent);
-        g.drawEllipse(QPointF(190, 90), 38, 38);
-        g.setBrush(QColor(10, 10, 40, 220));
-        g.drawEllipse(QPointF(205, 80), 34, 34);
+        g.drawPath(moon.subtracted(shadow));
         g.setBrush(p.deep);
         g.drawPath(hills(300, 18, 1.0, 3));
         break;
@@ -560,8 +561,10 @@ int main(int argc, char **argv)
     cl.addPositionalArgument("outdir", "where the pictures go");
     QCommandLineOption scaleOpt("scale", "draw N times larger", "N", "1");
     QCommandLineOption sheetOpt("sheet", "also write a contact sheet", "file.png");
+    QCommandLineOption iconsOpt("icons", "also write the icon in the desktop's sizes", "dir");
     cl.addOption(scaleOpt);
     cl.addOption(sheetOpt);
+    cl.addOption(iconsOpt);
     cl.process(app);
     if (cl.positionalArguments().size() != 1)
         cl.showHelp(2);
@@ -603,6 +606,21 @@ int main(int argc, char **argv)
         ok &= save(icon, out.filePath("icon.ico"), "ico");
     }
     ok &= save(icon, out.filePath("icon" + suffix + ".png"), "png");
+
+    if (cl.isSet(iconsOpt)) {
+        // The icon drawn afresh at each size from its shapes, not scaled from 32 pixels.
+        const QDir dir(cl.value(iconsOpt));
+        QDir().mkpath(dir.path());
+        for (int size : {16, 22, 24, 32, 48, 64, 128, 256}) {
+            QImage img(size, size, QImage::Format_ARGB32_Premultiplied);
+            img.fill(Qt::transparent);
+            QPainter g(&img);
+            g.scale(size / 32.0, size / 32.0);
+            drawIcon(g);
+            g.end();
+            ok &= save(img, dir.filePath(QStringLiteral("morvast-%1.png").arg(size)), "png");
+        }
+    }
 
     if (cl.isSet(sheetOpt)) {
         // Faces and back at full size, rewards and cover at half size.

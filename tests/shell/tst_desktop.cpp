@@ -1,0 +1,164 @@
+#include <QAccessible>
+#include <QtTest>
+
+#include "cards/catalogue.h"
+#include "harness.h"
+#include "shell/frmunload.h"
+#include "shell/look.h"
+
+namespace {
+
+// Every name in the accessibility tree below an interface, with the widgets' own.
+void collectNames(QAccessibleInterface *iface, QStringList &names, int depth = 0)
+{
+    if (!iface || depth > 20)
+        return;
+    names << iface->text(QAccessible::Name);
+    for (int i = 0; i < iface->childCount(); ++i)
+        collectNames(iface->child(i), names, depth + 1);
+}
+
+struct Desk : Harness {
+    Desk()
+    {
+        main->MDIForm_Load();
+        settle();
+        QApplication::setActiveWindow(main.get());
+    }
+    QWidget *focus() { return QApplication::focusWidget(); }
+    void key(Qt::Key k, const char *where)
+    {
+        QWidget *f = focus();
+        QVERIFY2(f, where);
+        QTest::keyClick(f, k);
+        settle();
+    }
+    QStringList treeNames()
+    {
+        QStringList names;
+        collectNames(QAccessible::queryAccessibleInterface(main.get()), names);
+        return names;
+    }
+    // Controls of the loaded screens whose accessible name is empty.
+    QStringList nameless()
+    {
+        QStringList missing;
+        for (const char *screen : {"frmReg", "frmCard", "frmGame", "FrmVins", "frmLose"}) {
+            if (!screens().isLoaded(screen))
+                continue;
+            for (QWidget *w : screens().window(screen)->widget()->findChildren<QWidget *>()) {
+                if (w->objectName().isEmpty() || w->objectName().startsWith("qt_"))
+                    continue;
+                QAccessibleInterface *iface = QAccessible::queryAccessibleInterface(w);
+                if (!iface || iface->text(QAccessible::Name).isEmpty())
+                    missing << QString(screen) + "." + w->objectName();
+            }
+        }
+        return missing;
+    }
+};
+
+} // namespace
+
+class TstDesktop : public QObject {
+    Q_OBJECT
+private slots:
+    void wholeMatchWithTheKeyboard()
+    {
+        Desk d;
+        QCOMPARE(d.focus()->objectName(), QStringLiteral("cmbReg"));
+        Harness::typeText(d.focus(), QStringLiteral("Клава"));
+        d.rnd.endless = true;
+        d.key(Qt::Key_Return, "name field");
+        d.rnd.endless = false;
+        QCOMPARE(d.visibleScreens(), QStringList{"frmCard"});
+
+        d.key(Qt::Key_Down, "card list");
+        QCOMPARE(d.control<QListWidget>("frmCard", "lsbCard")->selectedItems().first()->text(), CardName(1));
+        QCOMPARE(d.control<QLabel>("frmCard", "imgCard")->accessibleName(), CardName(1));
+        d.key(Qt::Key_Down, "card list");
+        QCOMPARE(d.control<QLabel>("frmCard", "imgCard")->accessibleName(), CardName(2));
+        d.key(Qt::Key_Tab, "card list");
+        QCOMPARE(d.focus()->objectName(), QStringLiteral("CmbGo"));
+        d.rnd.values.append(0.0f); // the computer stakes 7 буби
+        d.key(Qt::Key_Return, "Вперед");
+        QCOMPARE(d.visibleScreens(), QStringList{"frmGame"});
+        QCOMPARE(d.state.PlayerStake, CardName(2));
+
+        // One hand played out: deal, one more card, stand.
+        QCOMPARE(d.focus()->objectName(), QStringLiteral("CmbSdacha"));
+        d.rnd.cards({1, 3, 17, 18, 4});
+        d.key(Qt::Key_Space, "Сдача");
+        QCOMPARE(d.focus()->objectName(), QStringLiteral("cmbNext"));
+        d.key(Qt::Key_Return, "Еще");
+        d.key(Qt::Key_Tab, "Еще");
+        QCOMPARE(d.focus()->objectName(), QStringLiteral("cmbStop"));
+        d.key(Qt::Key_Space, "Хватит");
+        QCOMPARE(d.state.CompWins.value(), 1);
+        QCOMPARE(d.focus()->objectName(), QStringLiteral("CmbSdacha"));
+
+        // Then seven quick wins to +12 and the win screen's button.
+        for (int i = 0; i < 7; ++i) {
+            d.rnd.cards({33, 34, 17, 18});
+            if (i == 6)
+                d.rnd.endless = true;
+            d.key(Qt::Key_Return, "Сдача");
+        }
+        QCOMPARE(d.visibleScreens(), (QStringList{"frmGame", "FrmVins"}));
+        QCOMPARE(d.focus()->objectName(), QStringLiteral("cmbYes"));
+        d.key(Qt::Key_Return, "Ура");
+        QCOMPARE(d.visibleScreens(), QStringList{"frmCard"});
+        QCOMPARE(d.control<QListWidget>("frmCard", "lsbCard")->count(), 5);
+    }
+
+    void screenReadersNameEveryControlButNeverACoveredCard()
+    {
+        Desk d;
+        QVERIFY2(d.nameless().isEmpty(), qPrintable(d.nameless().join(", ")));
+        d.control<QComboBox>("frmReg", "cmbReg")->setEditText("Слух");
+        d.rnd.endless = true;
+        d.click("frmReg", "butGo");
+        QVERIFY2(d.nameless().isEmpty(), qPrintable(d.nameless().join(", ")));
+        auto *list = d.control<QListWidget>("frmCard", "lsbCard");
+        list->setCurrentRow(0);
+        d.rnd.endless = false;
+        d.rnd.values.append(0.0f);
+        d.click("frmCard", "CmbGo");
+
+        d.rnd.cards({17, 18, 35, 29}); // the computer's Туз пики and Король буби stay covered
+        d.click("frmGame", "CmbSdacha");
+        QVERIFY2(d.nameless().isEmpty(), qPrintable(d.nameless().join(", ")));
+        QStringList names = d.treeNames();
+        QVERIFY(names.contains(CardName(17)) && names.contains(CardName(18)));
+        QVERIFY(!names.contains(CardName(35)));
+        QVERIFY(!names.contains(CardName(29)));
+        QVERIFY(names.contains(QStringLiteral("рубашка")));
+        QVERIFY(names.contains(QStringLiteral("покрывало над ставкой компьютера")));
+
+        d.rnd.endless = true;
+        d.click("frmGame", "cmbStop"); // turned face up: now they may be read
+        names = d.treeNames();
+        QVERIFY(names.contains(CardName(35)));
+        QVERIFY(names.contains(CardName(29)));
+    }
+
+    void exitScreenIsNamed()
+    {
+        FrmUnload u;
+        for (QWidget *w : u.findChildren<QWidget *>()) {
+            if (w->objectName().isEmpty() || w->objectName().startsWith("qt_"))
+                continue;
+            QAccessibleInterface *iface = QAccessible::queryAccessibleInterface(w);
+            QVERIFY2(iface && !iface->text(QAccessible::Name).isEmpty(), qPrintable(w->objectName()));
+        }
+    }
+
+    void toolkitSpeaksRussian()
+    {
+        QVERIFY(loadToolkitTranslations());
+        QCOMPARE(QCoreApplication::translate("QPlatformTheme", "Cancel"), QStringLiteral("Отмена"));
+    }
+};
+
+QTEST_MAIN(TstDesktop)
+#include "tst_desktop.moc"
