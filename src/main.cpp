@@ -44,12 +44,15 @@ int main(int argc, char **argv)
     Module1 state;
     state.Rnd = &random;
     CardPictures pictures;
+    pictures.startDecoding(); // on both cores, while the windows are made
     FrmMain main(state, pictures);
+    // Shown first so the window system maps it while the start-up handler
+    // waits for the pictures; nothing is painted before the handler is done.
+    main.show();
     try {
         main.MDIForm_Load();
     } catch (const std::exception &e) {
         Application::fail(QString::fromUtf8(e.what()));
     }
-    main.show();
     return app.exec();
 }

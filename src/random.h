@@ -11,7 +11,8 @@ public:
     virtual void reseed() = 0;
 };
 
-// A 64-bit Mersenne twister; until the first reseed it runs from its fixed
+// A 64-bit Mersenne twister whose output is mixed with a key; a reseed folds
+// the clock into the key. Until the first reseed it runs from its fixed
 // default state, so a run's earliest draws repeat between runs.
 class EngineRandom final : public RandomSource {
 public:
@@ -20,4 +21,5 @@ public:
 
 private:
     std::mt19937_64 engine_;
+    std::uint64_t key_ = 0;
 };

@@ -2,9 +2,11 @@
 // The card pictures compiled into the program, each decoded once at start-up
 // and handed out from then on without decoding again.
 #include <QIcon>
+#include <QImage>
 #include <QPixmap>
 #include <QString>
 #include <array>
+#include <thread>
 
 class QLabel;
 
@@ -13,6 +15,15 @@ inline const QString BackName = QStringLiteral("рубашка");
 
 class CardPictures {
 public:
+    CardPictures() = default;
+    CardPictures(const CardPictures &) = delete;
+    CardPictures &operator=(const CardPictures &) = delete;
+    ~CardPictures();
+
+    // Starts decoding every picture on two threads; the holders below wait for
+    // it. Needs the application object, which knows the screen's pixel ratio.
+    void startDecoding();
+
     // The two holders: the 36 faces (with the card back) and the 36 reward
     // pictures (with the cover). Loading again does nothing.
     void loadFaces();
@@ -38,6 +49,13 @@ public:
     static int decodeCount();
 
 private:
+    void waitForDecoding();
+
+    // Decoded images, filled by the threads: faces 0..35, rewards 36..71, back, cover.
+    std::array<QImage, 74> decoded_;
+    std::array<std::thread, 2> workers_;
+    bool started_ = false;
+
     std::array<QPixmap, 36> faces_;
     std::array<QPixmap, 36> rewards_;
     QPixmap back_, cover_;

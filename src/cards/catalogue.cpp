@@ -1,5 +1,6 @@
 #include "catalogue.h"
 
+#include <QHash>
 #include <array>
 
 namespace {
@@ -27,10 +28,13 @@ constexpr std::array<const char *, 4> SuitLetters{"b", "k", "p", "c"};
 
 struct Catalogue {
     std::array<QString, DeckSize> names;
+    QHash<QString, int> indexOf; // exact, case-sensitive keys: the same answer as a scan
     Catalogue()
     {
-        for (int i = 0; i < DeckSize; ++i)
+        for (int i = 0; i < DeckSize; ++i) {
             names[i] = QString::fromUtf8(Ranks[i / 4].word) + u' ' + QString::fromUtf8(SuitWords[i % 4]);
+            indexOf.insert(names[i], i + 1);
+        }
     }
 };
 
@@ -49,14 +53,7 @@ QString CardName(Int16 index)
     return valid(index.value()) ? catalogue().names[index.value() - 1] : QString();
 }
 
-Int16 CardIndex(const QString &name)
-{
-    const auto &names = catalogue().names;
-    for (int i = 0; i < DeckSize; ++i)
-        if (names[i] == name)
-            return Int16(i + 1);
-    return Int16(0);
-}
+Int16 CardIndex(const QString &name) { return Int16(catalogue().indexOf.value(name, 0)); }
 
 Int16 CardPoints(const QString &name)
 {

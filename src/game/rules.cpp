@@ -120,6 +120,7 @@ Step deal(Module1 &m)
     Step s;
     s.labels.compPoints = PointsPlaceholder;
     m.DealtCount = 0;
+    m.DealtCards.reserve(10); // a hand never holds more
     m.Rnd->reseed();
     s.cards.append({Moe1, dealTo(m, Side::Player, 0, true)});
     s.cards.append({Moe2, dealTo(m, Side::Player, 1, false)});

@@ -2,6 +2,7 @@
 // The rules of a hand of twenty-one and of a match, without any widget: the
 // table screen calls these and copies what they return into its controls.
 #include <QList>
+#include <QVarLengthArray>
 #include <QString>
 #include <optional>
 
@@ -54,7 +55,7 @@ struct Labels {
 
 // What one press of a table button did.
 struct Step {
-    QList<PlacedCard> cards; // in the order dealt
+    QVarLengthArray<PlacedCard, 4> cards; // in the order dealt; a deal has four
     Labels labels;
     Ending ending = Ending::None;
     bool reveal = false; // the backs over the computer's first two cards go away

@@ -36,9 +36,15 @@ FrmCard::FrmCard(Context &c) : Screen(c)
     imgCard = new QLabel(this);
     imgCard->setObjectName(QStringLiteral("imgCard"));
     imgCard->setScaledContents(true);
-    imgCard->setFrameStyle(QFrame::Box | QFrame::Plain);
     imgCard->setAccessibleName(QStringLiteral("картинка выбранной карты"));
     place(imgCard, 4080, 1080, 4260, 5760);
+    // The border is drawn over the picture's edge by a frame of its own: a
+    // border inside the label would shrink its contents and make every
+    // picture go through scaling.
+    auto *border = new QFrame(imgCard);
+    border->setFrameStyle(QFrame::Box | QFrame::Plain);
+    border->setGeometry(imgCard->rect());
+    border->setAttribute(Qt::WA_TransparentForMouseEvents);
 
     CmbGo = new QPushButton(QStringLiteral("Вперед"), this);
     CmbGo->setObjectName(QStringLiteral("CmbGo"));

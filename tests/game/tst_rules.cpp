@@ -147,9 +147,9 @@ private slots:
         m.Rnd = &rnd;
         Step s = deal(m);
         QList<PlacedCard> expected{{Moe1, CardName(5)}, {Moe2, CardName(6)}, {Comp1, CardName(7)}, {Comp2, CardName(8)}};
-        QCOMPARE(s.cards, expected);
+        QCOMPARE(QList<PlacedCard>(s.cards.begin(), s.cards.end()), expected);
         s = hit(m);
-        QCOMPARE(s.cards, (QList<PlacedCard>{{Moe3, CardName(9)}}));
+        QCOMPARE(QList<PlacedCard>(s.cards.begin(), s.cards.end()), (QList<PlacedCard>{{Moe3, CardName(9)}}));
         QCOMPARE(rnd.reseeds, 2);
         QVERIFY(rnd.values.isEmpty());
     }

@@ -1,0 +1,130 @@
+// How long a click takes on the real screens, from the press until the
+// screen has repainted, against a bare repaint of the same screen.
+// Prints one line per action: name, median ns of click+repaint, median ns of
+// the bare repaint, samples.
+#include <QApplication>
+#include <QComboBox>
+#include <QElapsedTimer>
+#include <QListWidget>
+#include <QMdiSubWindow>
+#include <QPushButton>
+#include <QTemporaryDir>
+#include <QtTest>
+#include <algorithm>
+#include <cstdio>
+
+#include "assets/cardpictures.h"
+#include "module1.h"
+#include "scripted.h"
+#include "shell/frmmain.h"
+#include "shell/message.h"
+
+namespace {
+
+qint64 median(QList<qint64> v)
+{
+    std::sort(v.begin(), v.end());
+    return v.isEmpty() ? 0 : v[v.size() / 2];
+}
+
+void settle()
+{
+    QCoreApplication::processEvents();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+}
+
+struct Sample {
+    QList<qint64> work, bare;
+};
+
+} // namespace
+
+int main(int argc, char **argv)
+{
+    qputenv("QT_QPA_PLATFORM", "offscreen");
+    QApplication app(argc, argv);
+    QTemporaryDir dir;
+    QDir::setCurrent(dir.path());
+    setMessageHandler([](const QString &) {});
+    EngineRandom random;
+    ScriptedRandom scripted;
+    Module1 state;
+    state.Rnd = &random;
+    CardPictures cards;
+    FrmMain main(state, cards);
+    main.MDIForm_Load();
+    main.show();
+    settle();
+    ScreenModel &screens = main.screens();
+    auto widget = [&](const char *screen) { return screens.window(screen)->widget(); };
+    auto button = [&](const char *screen, const char *name) { return widget(screen)->findChild<QPushButton *>(name); };
+
+    widget("frmReg")->findChild<QComboBox *>("cmbReg")->setEditText("bench");
+    QTest::mouseClick(button("frmReg", "butGo"), Qt::LeftButton);
+    settle();
+
+    // A click in the stake list.
+    const int rounds = 400;
+    Sample list;
+    auto *lsb = widget("frmCard")->findChild<QListWidget *>("lsbCard");
+    for (int i = 0; i < rounds; ++i) {
+        const QRect item = lsb->visualItemRect(lsb->item(i % lsb->count()));
+        QElapsedTimer t;
+        t.start();
+        QTest::mouseClick(lsb->viewport(), Qt::LeftButton, {}, item.center());
+        widget("frmCard")->repaint();
+        list.work << t.nsecsElapsed();
+        t.start();
+        widget("frmCard")->repaint();
+        list.bare << t.nsecsElapsed();
+    }
+
+    QTest::mouseClick(button("frmCard", "CmbGo"), Qt::LeftButton);
+    settle();
+    QWidget *table = widget("frmGame");
+    auto timed = [&](Sample &s, QPushButton *b) {
+        QElapsedTimer t;
+        t.start();
+        QTest::mouseClick(b, Qt::LeftButton);
+        table->repaint();
+        s.work << t.nsecsElapsed();
+        t.start();
+        table->repaint();
+        s.bare << t.nsecsElapsed();
+    };
+    Sample deal, more, stand;
+    for (int i = 0; i < rounds; ++i) {
+        state.PlayerWins = state.CompWins = state.GameBalance = 0; // the match never ends here
+        timed(deal, button("frmGame", "CmbSdacha"));
+        if (button("frmGame", "cmbNext")->isVisible() && state.PlayerPoints < 16)
+            timed(more, button("frmGame", "cmbNext"));
+        if (button("frmGame", "cmbStop")->isVisible())
+            timed(stand, button("frmGame", "cmbStop"));
+    }
+
+    // The click that ends a match: transfer, durable save, the win screen.
+    Sample ending;
+    state.Rnd = &scripted;
+    for (int i = 0; i < 25; ++i) { // the computer has 32 cards to lose
+        state.PlayerWins = 5;
+        state.CompWins = 0;
+        state.GameBalance = 10;
+        scripted.endless = true;
+        scripted.cards({33, 34, 17, 18});
+        timed(ending, button("frmGame", "CmbSdacha"));
+        settle();
+        QTest::mouseClick(button("FrmVins", "cmbYes"), Qt::LeftButton);
+        settle();
+        auto *l = widget("frmCard")->findChild<QListWidget *>("lsbCard");
+        l->setCurrentRow(0);
+        scripted.values = {0.0f};
+        QTest::mouseClick(button("frmCard", "CmbGo"), Qt::LeftButton);
+        settle();
+        table = widget("frmGame");
+    }
+
+    for (const auto &[name, s] : std::initializer_list<std::pair<const char *, Sample *>>{
+             {"stake list click", &list}, {"Сдача", &deal}, {"Еще", &more}, {"Хватит", &stand}, {"match end (with save)", &ending}})
+        std::printf("%s\t%lld\t%lld\t%lld\n", name, median(s->work), median(s->bare), (long long)s->work.size());
+    return 0;
+}

@@ -1,0 +1,69 @@
+// The game's own start-up (main window, both picture holders decoded, the
+// registration screen), ended after the registration screen's first paint.
+//   bench_startup            prints peak memory (KiB) at that point and the
+//                            wall time (ns) of the first paint
+//   bench_startup pictures   then shows each of the 72 card pictures once and
+//                            prints peak memory after that
+#include <QApplication>
+#include <QElapsedTimer>
+#include <QLabel>
+#include <QTimer>
+#include <cstdio>
+
+#include "assets/cardpictures.h"
+#include "cards/catalogue.h"
+#include "module1.h"
+#include "peak.h"
+#include "shell/frmmain.h"
+#include "shell/look.h"
+
+int main(int argc, char **argv)
+{
+    QElapsedTimer clock;
+    clock.start();
+    // With --trace, where the start-up time goes, on standard error.
+    const bool trace = argc > 1 && qstrcmp(argv[argc - 1], "--trace") == 0;
+    auto mark = [&](const char *what) {
+        if (trace)
+            std::fprintf(stderr, "%6.1f ms  %s\n", clock.nsecsElapsed() / 1e6, what);
+    };
+    QApplication app(argc, argv);
+    mark("application");
+    const bool pictures = argc > 1 && qstrcmp(argv[1], "pictures") == 0;
+    loadToolkitTranslations();
+    mark("translations");
+    EngineRandom random;
+    Module1 state;
+    state.Rnd = &random;
+    CardPictures cards;
+    cards.startDecoding();
+    FrmMain main(state, cards);
+    mark("main window made");
+    main.show();
+    mark("main window shown");
+    main.MDIForm_Load();
+    mark("start-up handler done");
+    long long painted = 0;
+    FirstPaint watch(main.screens().window(QStringLiteral("frmReg"))->widget(), [&] {
+        painted = wallNs();
+        mark("registration screen painted");
+        QTimer::singleShot(0, &app, [&] {
+            if (pictures) {
+                QLabel target;
+                target.resize(284, 384);
+                target.show();
+                for (int i = 1; i <= 36; ++i) {
+                    cards.ShowCardFace(&target, CardName(i));
+                    target.repaint();
+                    cards.ShowCardPicture(&target, CardName(i));
+                    target.repaint();
+                }
+            }
+            app.quit();
+        });
+    });
+    app.exec();
+    mark("event loop left");
+    std::printf("%ld %lld\n", peakKiB(), painted);
+    return 0;
+}

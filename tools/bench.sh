@@ -1,0 +1,65 @@
+#!/usr/bin/env bash
+# Builds the benchmarks in Release and prints the table of docs/performance.md.
+# Every figure is measured side by side with its reference in the same run.
+#   tools/bench.sh [RUNS]
+set -euo pipefail
+cd "$(dirname "$0")/.."
+runs=${1:-41}
+bash tools/deps.sh
+cmake -S . -B build-release -DCMAKE_BUILD_TYPE=Release -DMORVAST_BENCH=ON -DBUILD_TESTING=OFF >/dev/null
+cmake --build build-release -j"$(nproc)" >/dev/null
+b=build-release/bench
+work=$(mktemp -d)
+trap 'rm -rf "$work"; [ -n "${xpid:-}" ] && kill $xpid $wmpid 2>/dev/null; true' EXIT
+
+median() { sort -n | awk '{a[NR]=$1} END {print (NR%2) ? a[(NR+1)/2] : (a[NR/2]+a[NR/2+1])/2}'; }
+ms() { awk -v n="$1" 'BEGIN { printf "%.2f", n / 1000000 }'; }
+
+# Start-up: from the process start to the first paint of the child screen
+# (each program prints the wall time of that paint), the two programs
+# alternately, many runs each; in ns.
+startup() { # LABEL
+    : >"$work/base" ; : >"$work/game"
+    for _ in $(seq "$runs"); do
+        for which in base game; do
+            exe=$b/bench_baseline; [ $which = game ] && exe=$b/bench_startup
+            s=$(date +%s%N); painted=$(cd "$work" && exec "$OLDPWD/$exe" 2>/dev/null | cut -d' ' -f2)
+            echo $((painted - s)) >>"$work/$which"
+        done
+    done
+    base=$(median <"$work/base"); game=$(median <"$work/game")
+    printf '| start-up, %s | %s ms | %s ms | %.2f |\n' "$1" "$(ms "$game")" "$(ms "$base")" "$(echo "$game/$base" | bc -l)"
+}
+
+echo "| Measure | Morvast | Reference | Ratio |"
+echo "|---|---|---|---|"
+QT_QPA_PLATFORM=offscreen startup "offscreen"
+disp=:$((400 + RANDOM % 400))
+Xvfb "$disp" -screen 0 1280x1024x24 -nolisten tcp >/dev/null 2>&1 & xpid=$!
+sleep 0.5
+DISPLAY=$disp openbox --sm-disable >/dev/null 2>&1 & wmpid=$!
+sleep 0.5
+DISPLAY=$disp QT_QPA_PLATFORM=xcb startup "real window under Xvfb"
+
+# Peak resident memory (KiB), under Xvfb.
+export DISPLAY=$disp QT_QPA_PLATFORM=xcb
+base=$(cd "$work" && "$OLDPWD/$b/bench_baseline" 2>/dev/null | cut -d' ' -f1)
+reg=$(cd "$work" && "$OLDPWD/$b/bench_startup" 2>/dev/null | cut -d' ' -f1)
+all=$(cd "$work" && "$OLDPWD/$b/bench_startup" pictures 2>/dev/null | cut -d' ' -f1)
+printf '| peak memory at the registration screen | %d KiB | %d KiB | +%d KiB |\n' "$reg" "$base" $((reg - base))
+printf '| peak memory after all 72 card pictures shown | %d KiB | %d KiB | +%d KiB |\n' "$all" "$base" $((all - base))
+unset DISPLAY QT_QPA_PLATFORM
+
+# Response: click and repaint against a bare repaint (offscreen), medians in ns.
+(cd "$work" && "$OLDPWD/$b/bench_response" 2>/dev/null) | while IFS=$'\t' read -r name work bare n; do
+    printf '| click "%s" and repaint (own work %s ms) | %s ms | %s ms bare repaint | %.2f |\n' \
+        "$name" "$(ms $((work - bare)))" "$(ms "$work")" "$(ms "$bare")" "$(echo "$work/$bare" | bc -l)"
+done
+
+# The rules core against its floor, and the save file.
+IFS=$'\t' read -r hands core floor < <("$b/bench_core")
+printf '| rules core, ns per hand (%s hands) | %s | %s (floor: the same random draws) | %.2f of the floor'"'"'s speed |\n' \
+    "$hands" "$core" "$floor" "$(echo "$floor/$core" | bc -l)"
+IFS=$'\t' read -r texts durable plain ok < <(cd "$work" && "$OLDPWD/$b/bench_save")
+printf '| save texts scrambled and read back per second | %s | | |\n' "$texts"
+printf '| durable save vs plain write, µs | %s | %s | %.1f |\n' "$durable" "$plain" "$(echo "$durable/$plain" | bc -l)"
