@@ -1,5 +1,6 @@
 #include <QApplication>
 #include <QMessageBox>
+#include <csignal>
 #include <cstdio>
 #include <cstdlib>
 
@@ -38,6 +39,9 @@ public:
 
 int main(int argc, char **argv)
 {
+    // Past a file size limit a write fails and the save says so; by default
+    // the signal would end the game instead.
+    std::signal(SIGXFSZ, SIG_IGN);
     Application app(argc, argv);
     loadToolkitTranslations();
     EngineRandom random;

@@ -205,6 +205,17 @@ bool syncFolder(const QString &folder)
     return ok;
 }
 
+// A save cut short by a crash or a kill leaves its temporary file behind;
+// the player's next save clears them, so they do not pile up.
+void removeOrphans(const QString &folder, const QString &fileName)
+{
+    const QString prefix = u'.' + fileName + u'.';
+    const QDir dir(folder);
+    for (const QString &f : dir.entryList(QDir::Files | QDir::Hidden | QDir::System))
+        if (f.size() == prefix.size() + 6 && f.startsWith(prefix))
+            QFile::remove(dir.filePath(f));
+}
+
 // In place, as a folder that takes no new file still lets an existing file change.
 bool writeInPlace(const QString &path, const QByteArray &text)
 {
@@ -232,6 +243,7 @@ bool replaceDurably(const QString &path, const QByteArray &text, int &err)
     }
 
     const QString folder = QFileInfo(path).path();
+    removeOrphans(folder, QFileInfo(path).fileName());
     QByteArray tmpl = encodedPath(folder + QStringLiteral("/.") + QFileInfo(path).fileName() + QStringLiteral(".XXXXXX"));
     int fd = -1;
     if (step(SaveStep::CreateTemp))
@@ -288,19 +300,26 @@ ReadResult readSave(const QString &name)
     int err = 0;
     if (!readAll(path, bytes, err))
         return {{}, QStringLiteral("Не удалось прочитать файл игрока «%1» (%2): %3.").arg(name, path, describeErrno(err))};
+    return decodeSaveFile(name, bytes);
+}
+
+ReadResult decodeSaveFile(const QString &name, const QByteArray &bytes)
+{
+    // The first line is the save text: up to a carriage return, if there is one.
     const qsizetype cr = bytes.indexOf('\r');
     const QByteArray line = cr < 0 ? bytes : bytes.left(cr);
-    const Decoded d = decodeSave(nameLengthOf(name), line);
+    const qsizetype length = name.size();
+    const Decoded d = length > MaxNameLength ? Decoded{{}, DecodeError::BadInput} : decodeSave(Int16(length), line);
     QString problem;
     switch (d.error) {
     case DecodeError::None: return {d.mask, {}};
     case DecodeError::Empty: problem = QStringLiteral("файл пуст"); break;
-    case DecodeError::BadInput: problem = QStringLiteral("имя игрока длиннее %1 символов").arg(MaxNameLength); break;
+    case DecodeError::BadInput: problem = QStringLiteral("имя игрока должно содержать от 1 до %1 символов").arg(MaxNameLength); break;
     case DecodeError::FillerTooLong: problem = QStringLiteral("заголовок не соответствует содержимому"); break;
     case DecodeError::CodeOutOfRange: problem = QStringLiteral("содержимое повреждено"); break;
     }
     return {{}, QStringLiteral("Файл игрока «%1» (%2) не удалось прочитать: %3. Файл оставлен без изменений.")
-                    .arg(name, path, problem)};
+                    .arg(name, savePath(name), problem)};
 }
 
 QString writeSave(const QString &name, const QByteArray &mask, RandomSource &rnd)

@@ -45,6 +45,8 @@ struct ReadResult {
     QString error; // empty on success
 };
 ReadResult readSave(const QString &name);
+// What readSave makes of a file's bytes: the first line, unscrambled for the name.
+ReadResult decodeSaveFile(const QString &name, const QByteArray &bytes);
 
 // Writes the save text of the mask durably; an error message or empty.
 // Bytes of a longer earlier file beyond the new text are kept, as the format expects.

@@ -50,7 +50,7 @@ ScreenWindow *ScreenModel::window(const QString &name)
     if (auto it = loaded_.constFind(name); it != loaded_.cend() && *it)
         return *it;
     const Factory factory = factories_.value(name);
-    Q_ASSERT_X(factory, "ScreenModel", qPrintable(u"no screen named " + name));
+    Q_ASSERT_X(factory, "ScreenModel", qPrintable(QStringLiteral("no screen named ") + name));
     if (!factory)
         return nullptr;
     Screen *screen = factory(ctx_);

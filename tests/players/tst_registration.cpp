@@ -1,3 +1,4 @@
+#include <QDirIterator>
 #include <QtTest>
 
 #include "players/registration.h"
@@ -166,6 +167,60 @@ private slots:
         QVERIFY(err.contains(QStringLiteral("уже существует")));
         QCOMPARE(WorkDir::read("save/Вася.sav"), QByteArray("keep me"));
         QVERIFY(m.PlayerName.isEmpty());
+    }
+
+    void hostileNamesTouchNothingElse_data()
+    {
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<bool>("refused");
+        QTest::newRow("parent folder") << QStringLiteral("../outside") << true;
+        QTest::newRow("dot dot") << QStringLiteral("..") << true;
+        QTest::newRow("dot") << QStringLiteral(".") << true;
+        QTest::newRow("absolute") << QStringLiteral("/tmp/x") << true;
+        QTest::newRow("backslash") << QStringLiteral("..\\outside") << true;
+        QTest::newRow("line feed") << QStringLiteral("Вася\n") << true;
+        QTest::newRow("escape") << QStringLiteral("\x1b[31m") << true;
+        QTest::newRow("129 characters") << QString(129, u'z') << true;
+        QTest::newRow("300 characters") << QString(300, u'z') << true;
+        QTest::newRow("cyrillic over the byte limit") << QString(126, u'Щ') << true;
+        QTest::newRow("registered name in capitals") << QStringLiteral("ВАСЯ") << false;
+        QTest::newRow("registered name in lower case") << QStringLiteral("вася") << false;
+        QTest::newRow("registered name") << QStringLiteral("Вася") << false;
+        QTest::newRow("a device name on Windows") << QStringLiteral("CON") << false;
+    }
+    void hostileNamesTouchNothingElse()
+    {
+        QFETCH(QString, name);
+        QFETCH(bool, refused);
+        // The game runs in game/, beside a file that nothing may touch.
+        WorkDir wd;
+        WorkDir::write("outside.sav", "not a save");
+        QDir().mkpath("game/save");
+        QDir::setCurrent("game");
+        EngineRandom rnd;
+        QVERIFY(writeSave(QStringLiteral("Вася"), QByteArray(36, '1'), rnd).isEmpty());
+        auto snapshot = [&wd] {
+            QMap<QString, QByteArray> files;
+            QDirIterator it(wd.path(), QDir::Files | QDir::Hidden | QDir::NoDotAndDotDot, QDirIterator::Subdirectories);
+            while (it.hasNext()) {
+                const QString f = it.next();
+                files.insert(QFileInfo(f).canonicalFilePath(), WorkDir::read(f));
+            }
+            return files;
+        };
+        const auto before = snapshot();
+        Module1 m;
+        m.Rnd = &rnd;
+        const QString message = startPlayer(m, name, {QStringLiteral("Вася")});
+        auto after = snapshot();
+        QCOMPARE(message.isEmpty(), !refused);
+        if (!refused) {
+            const QString made = QFileInfo(savePath(name)).canonicalFilePath();
+            QVERIFY(made.startsWith(QDir::current().canonicalPath() + "/save/"));
+            if (!before.contains(made))
+                after.remove(made);
+        }
+        QCOMPARE(after, before);
     }
 
     void refusedStartChangesNothing()
