@@ -140,6 +140,16 @@ private slots:
         names = d.treeNames();
         QVERIFY(names.contains(CardName(35)));
         QVERIFY(names.contains(CardName(29)));
+
+        // And the win screen, over the disabled table.
+        for (int i = 0; i < 7; ++i) {
+            d.rnd.values.clear();
+            d.rnd.cards({33, 34, 17, 18});
+            d.click("frmGame", "CmbSdacha");
+        }
+        QVERIFY(d.screens().isLoaded("FrmVins"));
+        QVERIFY2(d.nameless().isEmpty(), qPrintable(d.nameless().join(", ")));
+        QVERIFY(d.treeNames().contains(d.state.CompStake));
     }
 
     void exitScreenIsNamed()
