@@ -1,5 +1,6 @@
 #include <QtTest>
 
+#include "cardlists.h"
 #include "harness.h"
 #include "players/registration.h"
 #include "players/savefile.h"
@@ -7,20 +8,6 @@
 
 namespace {
 
-QList<int> ints(const CardList &l, Int16 count)
-{
-    QList<int> r;
-    for (int i = 0; i < count.value(); ++i)
-        r.append(l.at(i).value());
-    return r;
-}
-QList<int> range(int from, int to)
-{
-    QList<int> r;
-    for (int i = from; i <= to; ++i)
-        r.append(i);
-    return r;
-}
 
 struct Reg : Harness {
     Reg() { rnd.endless = true; } // only the filler of save files is drawn here

@@ -1,27 +1,11 @@
 #include <QDirIterator>
 #include <QtTest>
 
+#include "cardlists.h"
 #include "players/registration.h"
 #include "players/savefile.h"
 #include "scripted.h"
 #include "workdir.h"
-
-namespace {
-QList<int> range(int from, int to)
-{
-    QList<int> r;
-    for (int i = from; i <= to; ++i)
-        r.append(i);
-    return r;
-}
-QList<int> ints(const CardList &l, Int16 count)
-{
-    QList<int> r;
-    for (int i = 0; i < count.value(); ++i)
-        r.append(l.at(i).value());
-    return r;
-}
-} // namespace
 
 class TstRegistration : public QObject {
     Q_OBJECT

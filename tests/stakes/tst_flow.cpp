@@ -1,5 +1,6 @@
 #include <QtTest>
 
+#include "cardlists.h"
 #include "cards/catalogue.h"
 #include "harness.h"
 #include "players/registration.h"
@@ -9,13 +10,6 @@
 
 namespace {
 
-QList<int> ints(const CardList &l, Int16 count)
-{
-    QList<int> r;
-    for (int i = 0; i < count.value(); ++i)
-        r.append(l.at(i).value());
-    return r;
-}
 
 struct Game : Harness {
     Game() { main->MDIForm_Load(); settle(); }

@@ -1,5 +1,6 @@
 #include <QtTest>
 
+#include "cardlists.h"
 #include "cards/catalogue.h"
 #include "players/savefile.h"
 #include "scripted.h"
@@ -7,26 +8,15 @@
 #include "workdir.h"
 
 namespace {
-QList<int> range(int from, int to)
+// A new player's collection, the four sixes, with a working random source.
+void newPlayer(Module1 &m, EngineRandom &rnd)
 {
-    QList<int> r;
-    for (int i = from; i <= to; ++i)
-        r.append(i);
-    return r;
-}
-CardList cards(const QList<int> &l)
-{
-    CardList c;
-    for (int i : l)
-        c.append(i);
-    return c;
-}
-QList<int> ints(const CardList &l, Int16 count)
-{
-    QList<int> r;
-    for (int i = 0; i < count.value(); ++i)
-        r.append(l.at(i).value());
-    return r;
+    m.Rnd = &rnd;
+    m.PlayerName = QStringLiteral("Игрок");
+    m.PlayerCards = cards(range(1, 4));
+    m.PlayerCardCount = 4;
+    m.CompCards = cards(range(5, 36));
+    m.CompCardCount = 32;
 }
 } // namespace
 
@@ -110,12 +100,7 @@ private slots:
         QDir().mkdir("save");
         EngineRandom rnd;
         Module1 m;
-        m.Rnd = &rnd;
-        m.PlayerName = QStringLiteral("Игрок");
-        m.PlayerCards = cards(range(1, 4));
-        m.PlayerCardCount = 4;
-        m.CompCards = cards(range(5, 36));
-        m.CompCardCount = 32;
+        newPlayer(m, rnd);
         m.PlayerStake = CardName(3);
         m.CompStake = CardName(27);
         const OutcomeResult r = settleMatch(m, Outcome(outcome));
@@ -130,12 +115,7 @@ private slots:
         WorkDir wd; // no save folder at all
         EngineRandom rnd;
         Module1 m;
-        m.Rnd = &rnd;
-        m.PlayerName = QStringLiteral("Игрок");
-        m.PlayerCards = cards(range(1, 4));
-        m.PlayerCardCount = 4;
-        m.CompCards = cards(range(5, 36));
-        m.CompCardCount = 32;
+        newPlayer(m, rnd);
         m.PlayerStake = CardName(1);
         const OutcomeResult r = settleMatch(m, Outcome::Lost);
         QVERIFY2(r.saveError.contains(QStringLiteral("save/Игрок.sav")), qPrintable(r.saveError));
