@@ -13,6 +13,7 @@ work=$(mktemp -d)
 trap 'rm -rf "$work"; [ -n "${xpid:-}" ] && kill $xpid $wmpid 2>/dev/null; true' EXIT
 
 median() { sort -n | awk '{a[NR]=$1} END {print (NR%2) ? a[(NR+1)/2] : (a[NR/2]+a[NR/2+1])/2}'; }
+ratio() { awk -v a="$1" -v b="$2" 'BEGIN { printf "%.2f", a / b }'; }
 ms() { awk -v n="$1" 'BEGIN { printf "%.2f", n / 1000000 }'; }
 
 # Start-up: from the process start to the first paint of the child screen
@@ -28,7 +29,7 @@ startup() { # LABEL
         done
     done
     base=$(median <"$work/base"); game=$(median <"$work/game")
-    printf '| start-up, %s | %s ms | %s ms | %.2f |\n' "$1" "$(ms "$game")" "$(ms "$base")" "$(echo "$game/$base" | bc -l)"
+    printf '| start-up, %s | %s ms | %s ms | %s |\n' "$1" "$(ms "$game")" "$(ms "$base")" "$(ratio "$game" "$base")"
 }
 
 echo "| Measure | Morvast | Reference | Ratio |"
@@ -52,14 +53,14 @@ unset DISPLAY QT_QPA_PLATFORM
 
 # Response: click and repaint against a bare repaint (offscreen), medians in ns.
 (cd "$work" && "$OLDPWD/$b/bench_response" 2>/dev/null) | while IFS=$'\t' read -r name work bare n; do
-    printf '| click "%s" and repaint (own work %s ms) | %s ms | %s ms bare repaint | %.2f |\n' \
-        "$name" "$(ms $((work - bare)))" "$(ms "$work")" "$(ms "$bare")" "$(echo "$work/$bare" | bc -l)"
+    printf '| click "%s" and repaint (own work %s ms) | %s ms | %s ms bare repaint | %s |\n' \
+        "$name" "$(ms $((work - bare)))" "$(ms "$work")" "$(ms "$bare")" "$(ratio "$work" "$bare")"
 done
 
 # The rules core against its floor, and the save file.
 IFS=$'\t' read -r hands core floor < <("$b/bench_core")
-printf '| rules core, ns per hand (%s hands) | %s | %s (floor: the same random draws) | %.2f of the floor'"'"'s speed |\n' \
-    "$hands" "$core" "$floor" "$(echo "$floor/$core" | bc -l)"
+printf '| rules core, ns per hand (%s hands) | %s | %s (floor: the same random draws) | %s of the floor'"'"'s speed |\n' \
+    "$hands" "$core" "$floor" "$(ratio "$floor" "$core")"
 IFS=$'\t' read -r texts durable plain ok < <(cd "$work" && "$OLDPWD/$b/bench_save")
 printf '| save texts scrambled and read back per second | %s | | |\n' "$texts"
-printf '| durable save vs plain write, µs | %s | %s | %.1f |\n' "$durable" "$plain" "$(echo "$durable/$plain" | bc -l)"
+printf '| durable save vs plain write, µs | %s | %s | %s |\n' "$durable" "$plain" "$(ratio "$durable" "$plain")"
