@@ -23,10 +23,9 @@ QString imageName(int slot)
     return slot == Back ? QStringLiteral("imgBack") : QStringLiteral("imgFon");
 }
 
-// The decoded pixels of one worker live in one block of memory that the
-// kernel fills in a single call: on a virtual machine, touching fresh memory
-// page by page costs more than decoding the pictures. The block goes when the
-// last picture in it goes.
+// The decoded pixels of one worker live in one block of memory, mapped and
+// filled in one call instead of an allocation per picture: fresh memory is
+// what start-up pays most for. The block goes when the last picture in it goes.
 class Block {
 public:
     static Block *make(qsizetype bytes)
