@@ -1,4 +1,5 @@
 #include <QLineEdit>
+#include <QProcess>
 #include <QMdiArea>
 #include <QMenuBar>
 #include <QStatusBar>
@@ -134,6 +135,19 @@ private slots:
         h.settle();
         QVERIFY(h.screens().isLoaded("probe"));
         QVERIFY(w->isVisible());
+    }
+
+    void overflowEndsTheRunWithAMessage()
+    {
+        QProcess probe;
+        probe.start(QStringLiteral(OVERFLOW_PROBE), {});
+        QVERIFY(probe.waitForFinished(20000));
+        QCOMPARE(probe.exitStatus(), QProcess::NormalExit);
+        QCOMPARE(probe.exitCode(), 1);
+        const QString shown = QString::fromUtf8(probe.readAllStandardOutput());
+        QVERIFY2(shown.startsWith(QStringLiteral("Ошибка, игра будет закрыта:")), qPrintable(shown));
+        QVERIFY2(shown.contains(QStringLiteral("Переполнение 16-битного целого: 2 * 16384")), qPrintable(shown));
+        QVERIFY(!shown.contains("not reached"));
     }
 
     void exitScreen()

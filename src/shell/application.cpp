@@ -1,0 +1,23 @@
+#include "application.h"
+
+#include <cstdio>
+#include <cstdlib>
+#include <exception>
+
+#include "message.h"
+
+bool Application::notify(QObject *receiver, QEvent *event)
+{
+    try {
+        return QApplication::notify(receiver, event);
+    } catch (const std::exception &e) {
+        fail(QString::fromUtf8(e.what()));
+    }
+}
+
+void Application::fail(const QString &what)
+{
+    std::fprintf(stderr, "morvast: %s\n", qPrintable(what));
+    ShowMessage(nullptr, QStringLiteral("Ошибка, игра будет закрыта:\n") + what);
+    std::exit(1);
+}

@@ -1,0 +1,14 @@
+#pragma once
+// The game's application object. Nothing in the game recovers from a broken
+// invariant such as an arithmetic overflow: a handler that throws ends the run
+// with a message that names the failure.
+#include <QApplication>
+
+class Application : public QApplication {
+public:
+    using QApplication::QApplication;
+    bool notify(QObject *receiver, QEvent *event) override;
+
+    // Tells the player what failed, on standard error too, and ends the run with code 1.
+    [[noreturn]] static void fail(const QString &what);
+};

@@ -1,0 +1,21 @@
+// Runs the game's application object with a handler whose arithmetic
+// overflows; the message the player would see goes to standard output.
+#include <QTimer>
+#include <cstdio>
+
+#include "int16.h"
+#include "shell/application.h"
+#include "shell/message.h"
+
+int main(int argc, char **argv)
+{
+    Application app(argc, argv);
+    setMessageHandler([](const QString &text) { std::printf("%s\n", qPrintable(text)); std::fflush(stdout); });
+    QTimer::singleShot(0, [] {
+        Int16 wins = 16384;
+        Int16 balance = Int16(2) * wins; // a match that never ends
+        std::printf("not reached %d\n", balance.value());
+    });
+    app.exec();
+    return 0;
+}
