@@ -33,6 +33,7 @@ wait_focus "$main"
 sleep 1
 xdotool type --delay 30 "Tester"
 xdotool key Return          # start: the stake screen
+for _ in $(seq 100); do [ -f save/Tester.sav ] && break; sleep 0.1; done
 sleep 0.5
 xdotool key Down            # select the first card
 xdotool key Tab Return      # "Вперед": the table
