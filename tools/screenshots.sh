@@ -4,6 +4,7 @@
 #   tools/screenshots.sh [BUILD_DIR] [OUT_DIR]
 set -euo pipefail
 cd "$(dirname "$0")/.."
+command -v import >/dev/null || { echo "screenshots: needs imagemagick (apt-get install imagemagick)" >&2; exit 2; }
 game=$(readlink -f "${1:-build}/src/morvast")
 out=$(readlink -f "${2:-docs}")
 mkdir -p "$out"
