@@ -233,13 +233,15 @@ bool writeInPlace(const QString &path, const QByteArray &text)
 // temporary file that replaces the old one only once it is safely on disk.
 bool replaceDurably(const QString &path, const QByteArray &text, int &err)
 {
+    // One look at the old file: whether it is there, how long, and its mode.
+    struct stat old{};
+    const bool exists = ::stat(encodedPath(path).constData(), &old) == 0;
     QByteArray content = text;
-    if (QFileInfo::exists(path)) {
-        QByteArray old;
-        if (!readAll(path, old, err))
+    if (exists && old.st_size > text.size()) {
+        QByteArray bytes;
+        if (!readAll(path, bytes, err))
             return false;
-        if (old.size() > text.size())
-            content += old.mid(text.size());
+        content += bytes.mid(text.size());
     }
 
     const QString folder = QFileInfo(path).path();
@@ -250,7 +252,7 @@ bool replaceDurably(const QString &path, const QByteArray &text, int &err)
         fd = ::mkostemp(tmpl.data(), O_CLOEXEC);
     if (fd < 0) {
         err = errno;
-        if ((err == EACCES || err == EPERM || err == EROFS) && QFileInfo::exists(path)) {
+        if ((err == EACCES || err == EPERM || err == EROFS) && exists) {
             if (writeInPlace(path, text))
                 return true;
             err = errno;
@@ -259,9 +261,8 @@ bool replaceDurably(const QString &path, const QByteArray &text, int &err)
     }
     // mkostemp makes the file private; give it the mode the old file had, or
     // the one a newly created file would get.
-    struct stat st{};
-    if (::stat(encodedPath(path).constData(), &st) == 0) {
-        ::fchmod(fd, st.st_mode & 07777);
+    if (exists) {
+        ::fchmod(fd, old.st_mode & 07777);
     } else {
         const mode_t mask = ::umask(0);
         ::umask(mask);

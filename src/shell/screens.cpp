@@ -102,7 +102,7 @@ void ScreenModel::unloadAll()
 void ScreenModel::activated(QMdiSubWindow *w)
 {
     auto *sw = qobject_cast<ScreenWindow *>(w);
-    if (!sw || !loaded_.values().contains(sw))
+    if (!sw)
         return;
     QPointer<Screen> screen = static_cast<Screen *>(sw->widget());
     QPointer<ScreenWindow> window = sw;
