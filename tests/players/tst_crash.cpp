@@ -12,6 +12,20 @@
 namespace {
 const QByteArray A = "111100000000000000000000000000000000";
 const QByteArray B = "000011110000000000000000000000000001";
+
+// A working folder whose save/ holds player "p" with collection A.
+struct Saved {
+    WorkDir wd;
+    EngineRandom rnd;
+    bool ok;
+    QByteArray old;
+    Saved()
+    {
+        QDir().mkdir("save");
+        ok = writeSave("p", A, rnd).isEmpty();
+        old = WorkDir::read("save/p.sav");
+    }
+};
 } // namespace
 
 class TstCrash : public QObject {
@@ -79,21 +93,18 @@ private slots:
     // A full disk, made with a file size limit (which holds for root too).
     void fileSizeLimit()
     {
-        WorkDir wd;
-        QDir().mkdir("save");
-        EngineRandom rnd;
-        QVERIFY(writeSave("p", A, rnd).isEmpty());
-        const QByteArray old = WorkDir::read("save/p.sav");
+        Saved p;
+        QVERIFY(p.ok);
         std::signal(SIGXFSZ, SIG_IGN); // as the game does: a failed write, not a dead process
         rlimit before{};
         QCOMPARE(getrlimit(RLIMIT_FSIZE, &before), 0);
         rlimit small = before;
         small.rlim_cur = 20;
         QCOMPARE(setrlimit(RLIMIT_FSIZE, &small), 0);
-        const QString message = writeSave("p", B, rnd);
+        const QString message = writeSave("p", B, p.rnd);
         QCOMPARE(setrlimit(RLIMIT_FSIZE, &before), 0);
         QVERIFY2(message.contains(QStringLiteral("размер файла")), qPrintable(message));
-        QCOMPARE(WorkDir::read("save/p.sav"), old);
+        QCOMPARE(WorkDir::read("save/p.sav"), p.old);
     }
 
     // Permissions stop only an unprivileged user: CTest runs these through setpriv.
@@ -101,27 +112,23 @@ private slots:
     {
         if (geteuid() == 0)
             QSKIP("root ignores permissions; the unprivileged run covers this");
-        WorkDir wd;
-        QDir().mkdir("save");
-        EngineRandom rnd;
-        QVERIFY(writeSave("p", A, rnd).isEmpty());
-        const QByteArray old = WorkDir::read("save/p.sav");
+        Saved p;
+        QVERIFY(p.ok);
         QFile::setPermissions("save/p.sav", {});
         const ReadResult r = readSave("p");
         QVERIFY2(r.error.contains(QStringLiteral("нет прав доступа")), qPrintable(r.error));
-        QVERIFY(!writeSave("p", B, rnd).isEmpty());
+        QVERIFY(!writeSave("p", B, p.rnd).isEmpty());
         QFile::setPermissions("save/p.sav", QFile::ReadOwner | QFile::WriteOwner);
-        QCOMPARE(WorkDir::read("save/p.sav"), old);
+        QCOMPARE(WorkDir::read("save/p.sav"), p.old);
     }
 
     void readOnlyFolder()
     {
         if (geteuid() == 0)
             QSKIP("root ignores permissions; the unprivileged run covers this");
-        WorkDir wd;
-        QDir().mkdir("save");
-        EngineRandom rnd;
-        QVERIFY(writeSave("p", A, rnd).isEmpty());
+        Saved p;
+        QVERIFY(p.ok);
+        EngineRandom &rnd = p.rnd;
         const auto folder = QFile::permissions("save");
         QFile::setPermissions("save", QFile::ReadOwner | QFile::ExeOwner);
         // The file itself is writable: it is written in place.
