@@ -56,32 +56,32 @@ int main(int argc, char **argv)
     main.show();
     settle();
     ScreenModel &screens = main.screens();
-    auto widget = [&](const char *screen) { return screens.window(screen)->widget(); };
-    auto button = [&](const char *screen, const char *name) { return widget(screen)->findChild<QPushButton *>(name); };
+    auto widget = [&](ScreenId screen) { return screens.window(screen)->widget(); };
+    auto button = [&](ScreenId screen, const char *name) { return widget(screen)->findChild<QPushButton *>(name); };
 
-    widget("frmReg")->findChild<QComboBox *>("cmbReg")->setEditText("bench");
-    QTest::mouseClick(button("frmReg", "butGo"), Qt::LeftButton);
+    widget(ScreenId::Reg)->findChild<QComboBox *>("cmbReg")->setEditText("bench");
+    QTest::mouseClick(button(ScreenId::Reg, "butGo"), Qt::LeftButton);
     settle();
 
     // A click in the stake list.
     const int rounds = 400;
     Sample list;
-    auto *lsb = widget("frmCard")->findChild<QListWidget *>("lsbCard");
+    auto *lsb = widget(ScreenId::Card)->findChild<QListWidget *>("lsbCard");
     for (int i = 0; i < rounds; ++i) {
         const QRect item = lsb->visualItemRect(lsb->item(i % lsb->count()));
         QElapsedTimer t;
         t.start();
         QTest::mouseClick(lsb->viewport(), Qt::LeftButton, {}, item.center());
-        widget("frmCard")->repaint();
+        widget(ScreenId::Card)->repaint();
         list.work << t.nsecsElapsed();
         t.start();
-        widget("frmCard")->repaint();
+        widget(ScreenId::Card)->repaint();
         list.bare << t.nsecsElapsed();
     }
 
-    QTest::mouseClick(button("frmCard", "CmbGo"), Qt::LeftButton);
+    QTest::mouseClick(button(ScreenId::Card, "CmbGo"), Qt::LeftButton);
     settle();
-    QWidget *table = widget("frmGame");
+    QWidget *table = widget(ScreenId::Game);
     auto timed = [&](Sample &s, QPushButton *b) {
         QElapsedTimer t;
         t.start();
@@ -95,11 +95,11 @@ int main(int argc, char **argv)
     Sample deal, more, stand;
     for (int i = 0; i < rounds; ++i) {
         state.PlayerWins = state.CompWins = state.GameBalance = 0; // the match never ends here
-        timed(deal, button("frmGame", "CmbSdacha"));
-        if (button("frmGame", "cmbNext")->isVisible() && state.PlayerPoints < 16)
-            timed(more, button("frmGame", "cmbNext"));
-        if (button("frmGame", "cmbStop")->isVisible())
-            timed(stand, button("frmGame", "cmbStop"));
+        timed(deal, button(ScreenId::Game, "CmbSdacha"));
+        if (button(ScreenId::Game, "cmbNext")->isVisible() && state.PlayerPoints < 16)
+            timed(more, button(ScreenId::Game, "cmbNext"));
+        if (button(ScreenId::Game, "cmbStop")->isVisible())
+            timed(stand, button(ScreenId::Game, "cmbStop"));
     }
 
     // The click that ends a match: transfer, durable save, the win screen.
@@ -111,16 +111,16 @@ int main(int argc, char **argv)
         state.GameBalance = 10;
         scripted.endless = true;
         scripted.cards({33, 34, 17, 18});
-        timed(ending, button("frmGame", "CmbSdacha"));
+        timed(ending, button(ScreenId::Game, "CmbSdacha"));
         settle();
-        QTest::mouseClick(button("FrmVins", "cmbYes"), Qt::LeftButton);
+        QTest::mouseClick(button(ScreenId::Vins, "cmbYes"), Qt::LeftButton);
         settle();
-        auto *l = widget("frmCard")->findChild<QListWidget *>("lsbCard");
+        auto *l = widget(ScreenId::Card)->findChild<QListWidget *>("lsbCard");
         l->setCurrentRow(0);
         scripted.values = {0.0f};
-        QTest::mouseClick(button("frmCard", "CmbGo"), Qt::LeftButton);
+        QTest::mouseClick(button(ScreenId::Card, "CmbGo"), Qt::LeftButton);
         settle();
-        table = widget("frmGame");
+        table = widget(ScreenId::Game);
     }
 
     for (const auto &[name, s] : std::initializer_list<std::pair<const char *, Sample *>>{

@@ -1,21 +1,19 @@
-// The game's own start-up (main window, both picture holders decoded, the
-// registration screen), ended after the registration screen's first paint.
+// The game's own start-up, the very function main runs (main window, both
+// picture holders decoded, the registration screen), ended after the
+// registration screen's first paint.
 //   bench_startup            prints peak memory (KiB) at that point and the
 //                            wall time (ns) of the first paint
 //   bench_startup pictures   then shows each of the 72 card pictures once and
 //                            prints peak memory after that
-#include <QApplication>
 #include <QElapsedTimer>
 #include <QLabel>
 #include <QTimer>
 #include <cstdio>
 
-#include "assets/cardpictures.h"
 #include "cards/catalogue.h"
-#include "module1.h"
 #include "peak.h"
-#include "shell/frmmain.h"
-#include "shell/look.h"
+#include "shell/application.h"
+#include "shell/startup.h"
 
 int main(int argc, char **argv)
 {
@@ -27,24 +25,13 @@ int main(int argc, char **argv)
         if (trace)
             std::fprintf(stderr, "%6.1f ms  %s\n", clock.nsecsElapsed() / 1e6, what);
     };
-    QApplication app(argc, argv);
+    Application app(argc, argv);
     mark("application");
     const bool pictures = argc > 1 && qstrcmp(argv[1], "pictures") == 0;
-    loadToolkitTranslations();
-    mark("translations");
-    EngineRandom random;
-    Module1 state;
-    state.Rnd = &random;
-    CardPictures cards;
-    cards.startDecoding();
-    FrmMain main(state, cards);
-    mark("main window made");
-    main.show();
-    mark("main window shown");
-    main.MDIForm_Load();
-    mark("start-up handler done");
+    const auto game = startGame(mark);
+    CardPictures &cards = game->pictures;
     long long painted = 0;
-    FirstPaint watch(main.screens().window(QStringLiteral("frmReg"))->widget(), [&] {
+    FirstPaint watch(game->main->screens().window(ScreenId::Reg)->widget(), [&] {
         painted = wallNs();
         mark("registration screen painted");
         QTimer::singleShot(0, &app, [&] {

@@ -1,10 +1,7 @@
 #include <csignal>
 
-#include "assets/cardpictures.h"
-#include "module1.h"
 #include "shell/application.h"
-#include "shell/frmmain.h"
-#include "shell/look.h"
+#include "shell/startup.h"
 
 int main(int argc, char **argv)
 {
@@ -12,20 +9,6 @@ int main(int argc, char **argv)
     // the signal would end the game instead.
     std::signal(SIGXFSZ, SIG_IGN);
     Application app(argc, argv);
-    loadToolkitTranslations();
-    EngineRandom random;
-    Module1 state;
-    state.Rnd = &random;
-    CardPictures pictures;
-    pictures.startDecoding(); // on both cores, while the windows are made
-    FrmMain main(state, pictures);
-    // Shown first so the window system maps it while the start-up handler
-    // waits for the pictures; nothing is painted before the handler is done.
-    main.show();
-    try {
-        main.MDIForm_Load();
-    } catch (const std::exception &e) {
-        Application::fail(QString::fromUtf8(e.what()));
-    }
+    const auto game = startGame();
     return app.exec();
 }

@@ -6,6 +6,7 @@
 #include "../assets/cardpictures.h"
 #include "../shell/look.h"
 #include "../shell/twips.h"
+#include "../stakes/frmoutcome.h"
 
 namespace {
 
@@ -189,20 +190,14 @@ void FrmGame::PlaceCover()
 
 void FrmGame::CheckMatchEnd()
 {
-    QString screen, image, card;
-    switch (Rules::matchEnd(ctx.state.GameBalance)) {
-    case Rules::MatchEnd::Won:
-        screen = QStringLiteral("FrmVins"), image = QStringLiteral("imgCardVins"), card = ctx.state.CompStake;
-        break;
-    case Rules::MatchEnd::Lost:
-        screen = QStringLiteral("frmLose"), image = QStringLiteral("imgCardLose"), card = ctx.state.PlayerStake;
-        break;
-    case Rules::MatchEnd::None:
+    const Rules::MatchEnd end = Rules::matchEnd(ctx.state.GameBalance);
+    if (end == Rules::MatchEnd::None)
         return;
-    }
+    const bool won = end == Rules::MatchEnd::Won;
+    const ScreenId screen = won ? ScreenId::Vins : ScreenId::Lose;
+    const QString card = won ? ctx.state.CompStake : ctx.state.PlayerStake;
     // Referring to the outcome screen loads it: its load moves the card and saves.
-    QLabel *target = ctx.screens.ref(screen)->findChild<QLabel *>(image);
-    ctx.pictures.ShowCardPicture(target, card);
+    ctx.screens.ref<FrmOutcome>(screen)->showCard(card);
     ctx.screens.show(screen);
-    ctx.screens.setEnabled(objectName(), false);
+    ctx.screens.setEnabled(id(), false);
 }

@@ -93,6 +93,6 @@ void FrmReg::butGo_Click()
         ShowMessage(ctx.mainWindow, error);
         return;
     }
-    ctx.screens.show(QStringLiteral("frmCard"));
-    ctx.screens.unload(objectName());
+    ctx.screens.show(ScreenId::Card);
+    ctx.screens.unload(id());
 }

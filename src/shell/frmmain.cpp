@@ -15,7 +15,7 @@
 
 FrmMain::FrmMain(Module1 &state, CardPictures &pictures, QWidget *parent) : QMainWindow(parent)
 {
-    setObjectName(QStringLiteral("frmMain"));
+    setObjectName(MainWindowName.toString());
     setWindowTitle(QStringLiteral("Morvast"));
     setWindowIcon(CardPictures::icon());
     area_ = new QMdiArea(this);
@@ -32,8 +32,8 @@ void FrmMain::MDIForm_Load()
     Context &ctx = screens_->context();
     ctx.pictures.loadFaces();   // the face holder
     ctx.pictures.loadRewards(); // the reward holder
-    CenterForm(this, screens_->window(QStringLiteral("frmReg")));
-    screens_->show(QStringLiteral("frmReg"));
+    CenterForm(this, screens_->window(ScreenId::Reg));
+    screens_->show(ScreenId::Reg);
 }
 
 void FrmMain::closeEvent(QCloseEvent *e)
@@ -52,9 +52,9 @@ void FrmMain::MDIForm_Unload()
 
 void registerScreens(ScreenModel &screens)
 {
-    screens.registerScreen(QStringLiteral("frmReg"), [](Context &c) { return new FrmReg(c); });
-    screens.registerScreen(QStringLiteral("frmCard"), [](Context &c) { return new FrmCard(c); });
-    screens.registerScreen(QStringLiteral("frmGame"), [](Context &c) { return new FrmGame(c); });
-    screens.registerScreen(QStringLiteral("FrmVins"), [](Context &c) { return new FrmVins(c); });
-    screens.registerScreen(QStringLiteral("frmLose"), [](Context &c) { return new FrmLose(c); });
+    screens.registerScreen(ScreenId::Reg, [](Context &c) { return new FrmReg(c); });
+    screens.registerScreen(ScreenId::Card, [](Context &c) { return new FrmCard(c); });
+    screens.registerScreen(ScreenId::Game, [](Context &c) { return new FrmGame(c); });
+    screens.registerScreen(ScreenId::Vins, [](Context &c) { return new FrmVins(c); });
+    screens.registerScreen(ScreenId::Lose, [](Context &c) { return new FrmLose(c); });
 }

@@ -27,5 +27,5 @@ private:
     ScreenModel *screens_;
 };
 
-// Registers the game's screens with their names.
+// Registers the game's screens under their identities.
 void registerScreens(ScreenModel &screens);

@@ -7,6 +7,7 @@
 #include <QPushButton>
 #include <QScreen>
 
+#include "screens.h"
 #include "twips.h"
 
 namespace {
@@ -52,7 +53,7 @@ void frameWithAddress(QWidget *parent, const char *frameName, QRect frameRect, c
 
 FrmUnload::FrmUnload(QWidget *parent) : QWidget(parent)
 {
-    setObjectName(QStringLiteral("frmUnload"));
+    setObjectName(ExitScreenName.toString());
     setWindowTitle(QStringLiteral("Выход"));
     setAttribute(Qt::WA_DeleteOnClose);
     setWindowFlags(Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint);

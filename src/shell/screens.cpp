@@ -5,6 +5,20 @@
 
 #include "twips.h"
 
+namespace {
+const std::array<QStringView, AllScreens.size()> ScreenNames{u"frmReg", u"frmCard", u"frmGame", u"FrmVins", u"frmLose"};
+}
+
+QString screenName(ScreenId id) { return ScreenNames[static_cast<size_t>(id)].toString(); }
+
+std::optional<ScreenId> screenNamed(QStringView name)
+{
+    for (ScreenId id : AllScreens)
+        if (ScreenNames[static_cast<size_t>(id)] == name)
+            return id;
+    return std::nullopt;
+}
+
 Screen::Screen(Context &c, QWidget *parent) : QWidget(parent), ctx(c) {}
 
 void Screen::place(QWidget *w, int left, int top, int width, int height)
@@ -14,7 +28,7 @@ void Screen::place(QWidget *w, int left, int top, int width, int height)
 
 void Screen::setClientTwips(int width, int height) { setFixedSize(twipsToPx(width), twipsToPx(height)); }
 
-void Screen::CenterForm() { ::CenterForm(ctx.mainWindow, ctx.screens.window(objectName())); }
+void Screen::CenterForm() { ::CenterForm(ctx.mainWindow, ctx.screens.window(id_)); }
 
 ScreenWindow::ScreenWindow(QWidget *parent) : QMdiSubWindow(parent)
 {
@@ -36,24 +50,21 @@ ScreenModel::ScreenModel(QMdiArea *area, QWidget *mainWindow, Module1 &state, Ca
     connect(area_, &QMdiArea::subWindowActivated, this, &ScreenModel::activated);
 }
 
-void ScreenModel::registerScreen(const QString &name, Factory factory) { factories_[name] = std::move(factory); }
+void ScreenModel::registerScreen(ScreenId id, Factory factory) { factories_[id] = std::move(factory); }
 
-Screen *ScreenModel::ref(const QString &name)
-{
-    if (ScreenWindow *w = window(name))
-        return static_cast<Screen *>(w->widget());
-    return nullptr;
-}
+Screen *ScreenModel::ref(ScreenId id) { return static_cast<Screen *>(window(id)->widget()); }
 
-ScreenWindow *ScreenModel::window(const QString &name)
+ScreenWindow *ScreenModel::window(ScreenId id)
 {
-    if (auto it = loaded_.constFind(name); it != loaded_.cend() && *it)
+    if (auto it = loaded_.constFind(id); it != loaded_.cend() && *it)
         return *it;
-    const Factory factory = factories_.value(name);
-    Q_ASSERT_X(factory, "ScreenModel", qPrintable(QStringLiteral("no screen named ") + name));
+    const QString name = screenName(id);
+    const Factory factory = factories_.value(id);
+    // Every identity is registered at start-up; a missing one is a programming error.
     if (!factory)
-        return nullptr;
+        qFatal("ScreenModel: no screen registered as %s", qPrintable(name));
     Screen *screen = factory(ctx_);
+    screen->id_ = id;
     screen->setObjectName(name);
     auto *w = new ScreenWindow;
     w->setObjectName(name + QStringLiteral("Window"));
@@ -64,24 +75,24 @@ ScreenWindow *ScreenModel::window(const QString &name)
     w->hide();
     w->adjustSize();
     w->setFixedSize(w->sizeHint());
-    loaded_.insert(name, w);
+    loaded_.insert(id, w);
     screen->Form_Load();
     return w;
 }
 
-void ScreenModel::show(const QString &name)
+void ScreenModel::show(ScreenId id)
 {
-    ScreenWindow *w = window(name);
+    ScreenWindow *w = window(id);
     w->show();
     w->raise();
     area_->setActiveSubWindow(w);
 }
 
-void ScreenModel::hide(const QString &name) { window(name)->hide(); }
+void ScreenModel::hide(ScreenId id) { window(id)->hide(); }
 
-void ScreenModel::unload(const QString &name)
+void ScreenModel::unload(ScreenId id)
 {
-    QPointer<ScreenWindow> w = loaded_.take(name);
+    QPointer<ScreenWindow> w = loaded_.take(id);
     if (!w)
         return;
     w->hide();
@@ -89,7 +100,7 @@ void ScreenModel::unload(const QString &name)
     w->deleteLater();
 }
 
-void ScreenModel::setEnabled(const QString &name, bool enabled) { window(name)->setEnabled(enabled); }
+void ScreenModel::setEnabled(ScreenId id, bool enabled) { window(id)->setEnabled(enabled); }
 
 void ScreenModel::unloadAll()
 {
@@ -110,7 +121,7 @@ void ScreenModel::activated(QMdiSubWindow *w)
     QMetaObject::invokeMethod(
         this,
         [this, screen, window] {
-            if (screen && window && loaded_.value(screen->objectName()) == window)
+            if (screen && window && loaded_.value(screen->id()) == window)
                 screen->Form_Activate();
         },
         Qt::QueuedConnection);

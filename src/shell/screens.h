@@ -1,18 +1,32 @@
 #pragma once
-// The screen model: each screen exists at most once and is addressed by name.
-// The first reference creates it and runs its load handler before returning;
-// unload destroys it, and the next reference creates a fresh one.
+// The screen model: each screen exists at most once and is addressed by its
+// identity. The first reference creates it and runs its load handler before
+// returning; unload destroys it, and the next reference creates a fresh one.
 #include <QHash>
 #include <QMdiSubWindow>
 #include <QPointer>
 #include <QString>
 #include <QWidget>
+#include <array>
 #include <functional>
+#include <optional>
 
 class QMdiArea;
 class CardPictures;
 class ScreenModel;
 struct Module1;
+
+// The game's child screens.
+enum class ScreenId { Reg, Card, Game, Vins, Lose };
+inline constexpr std::array AllScreens{ScreenId::Reg, ScreenId::Card, ScreenId::Game, ScreenId::Vins, ScreenId::Lose};
+
+// The one table of screen names: each screen's object name, which tests and
+// assistive technology see.
+QString screenName(ScreenId id);
+std::optional<ScreenId> screenNamed(QStringView name);
+// The two windows outside the screen model.
+inline constexpr QStringView MainWindowName = u"frmMain";
+inline constexpr QStringView ExitScreenName = u"frmUnload";
 
 // What every screen is handed: the run state and the shell's services.
 struct Context {
@@ -29,6 +43,7 @@ public:
     virtual void Form_Load() {}
     // Runs from the event loop after the screen became the active window.
     virtual void Form_Activate() {}
+    ScreenId id() const { return id_; }
 
 protected:
     // Places a control by its twips rectangle.
@@ -37,6 +52,10 @@ protected:
     void CenterForm();
 
     Context &ctx;
+
+private:
+    friend class ScreenModel;
+    ScreenId id_ = ScreenId::Reg;
 };
 
 // A child window of the main window that only the game's flow may close.
@@ -60,17 +79,24 @@ public:
 
     ScreenModel(QMdiArea *area, QWidget *mainWindow, Module1 &state, CardPictures &pictures);
 
-    void registerScreen(const QString &name, Factory factory);
+    void registerScreen(ScreenId id, Factory factory);
 
-    Screen *ref(const QString &name);
-    template <class T> T *get(const QString &name) { return static_cast<T *>(ref(name)); }
-    ScreenWindow *window(const QString &name);
-    bool isLoaded(const QString &name) const { return loaded_.contains(name); }
+    Screen *ref(ScreenId id);
+    // A reference as the screen's own class; a screen of another class is a
+    // programming error, caught here rather than by a stray cast.
+    template <class T> T *ref(ScreenId id)
+    {
+        T *screen = qobject_cast<T *>(ref(id));
+        Q_ASSERT_X(screen, "ScreenModel", "screen of another class");
+        return screen;
+    }
+    ScreenWindow *window(ScreenId id);
+    bool isLoaded(ScreenId id) const { return loaded_.contains(id); }
 
-    void show(const QString &name);
-    void hide(const QString &name);
-    void unload(const QString &name);
-    void setEnabled(const QString &name, bool enabled);
+    void show(ScreenId id);
+    void hide(ScreenId id);
+    void unload(ScreenId id);
+    void setEnabled(ScreenId id, bool enabled);
     // Destroys every screen at once, without asking any of them.
     void unloadAll();
 
@@ -81,8 +107,8 @@ private:
 
     QMdiArea *area_;
     Context ctx_;
-    QHash<QString, Factory> factories_;
-    QHash<QString, QPointer<ScreenWindow>> loaded_;
+    QHash<ScreenId, Factory> factories_;
+    QHash<ScreenId, QPointer<ScreenWindow>> loaded_;
 };
 
 // Centres a child screen by outer sizes in the main window's client area.

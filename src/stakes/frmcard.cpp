@@ -74,8 +74,8 @@ void FrmCard::Form_Activate()
     m.CompCards.clear();
     m.PlayerCardCount = 0;
     m.CompCardCount = 0;
-    ctx.screens.show(QStringLiteral("frmReg"));
-    ctx.screens.unload(objectName());
+    ctx.screens.show(ScreenId::Reg);
+    ctx.screens.unload(id());
 }
 
 QString FrmCard::selectedCard() const
@@ -118,8 +118,8 @@ void FrmCard::CmbGo_Click()
         return;
     case StakeChoice::Start:
         ctx.state.PlayerStake = selected;
-        ctx.screens.show(QStringLiteral("frmGame"));
-        ctx.screens.unload(objectName());
+        ctx.screens.show(ScreenId::Game);
+        ctx.screens.unload(id());
         return;
     }
 }

@@ -3,6 +3,7 @@
 #include <QLabel>
 #include <QPushButton>
 
+#include "../assets/cardpictures.h"
 #include "../shell/look.h"
 #include "../shell/message.h"
 
@@ -40,11 +41,13 @@ void FrmOutcome::Form_Load()
         ShowMessage(ctx.mainWindow, r.saveError);
 }
 
-void FrmOutcome::close()
+void FrmOutcome::showCard(const QString &card) { ctx.pictures.ShowCardPicture(image, card); }
+
+void FrmOutcome::backToStakes()
 {
-    ctx.screens.show(QStringLiteral("frmCard"));
-    ctx.screens.unload(QStringLiteral("frmGame"));
-    ctx.screens.unload(objectName());
+    ctx.screens.show(ScreenId::Card);
+    ctx.screens.unload(ScreenId::Game);
+    ctx.screens.unload(id());
 }
 
 FrmVins::FrmVins(Context &c)

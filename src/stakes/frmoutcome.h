@@ -11,6 +11,8 @@ class FrmOutcome : public Screen {
     Q_OBJECT
 public:
     void Form_Load() override;
+    // The card that changed hands, put up by the table once the load has moved it.
+    void showCard(const QString &card);
 
 protected:
     struct Layout {
@@ -18,7 +20,8 @@ protected:
         int labelLeft, imageLeft, buttonLeft;
     };
     FrmOutcome(Context &ctx, Outcome outcome, const Layout &layout);
-    void close();
+    // Back to the stake screen; the table and this screen go.
+    void backToStakes();
 
     QLabel *message;
     QLabel *image;
@@ -33,7 +36,7 @@ class FrmVins : public FrmOutcome {
 public:
     explicit FrmVins(Context &ctx);
 public slots:
-    void cmbYes_Click() { close(); }
+    void cmbYes_Click() { backToStakes(); }
 };
 
 class FrmLose : public FrmOutcome {
@@ -41,5 +44,5 @@ class FrmLose : public FrmOutcome {
 public:
     explicit FrmLose(Context &ctx);
 public slots:
-    void cmbNo_Click() { close(); }
+    void cmbNo_Click() { backToStakes(); }
 };

@@ -4,27 +4,26 @@
 #include "game/rules.h"
 #include "harness.h"
 #include "shell/twips.h"
+#include "stakes/frmoutcome.h"
 
 namespace {
 
-// An outcome screen that only records how the table treats it.
-class StandIn : public Screen {
+// An outcome screen that only records how the table treats it: its load
+// settles nothing.
+class StandIn : public FrmOutcome {
 public:
-    StandIn(Context &c, const QString &image) : Screen(c)
+    StandIn(Context &c, const QString &imageName)
+        : FrmOutcome(c, Outcome::Won, {"stand-in", "lbl", "", imageName, "btn", "", 0, 0, 0})
     {
-        setWindowTitle("stand-in");
-        setClientTwips(3000, 3000);
-        auto *l = new QLabel(this);
-        l->setObjectName(image);
-        picture = l;
+        picture = image;
     }
     void Form_Load() override
     {
         // At load nothing else has happened to the screen or the table yet.
-        const bool tableEnabled = ctx.screens.window("frmGame")->isEnabled();
+        const bool tableEnabled = ctx.screens.window(ScreenId::Game)->isEnabled();
         log << QString("load picture=%1 visible=%2 table=%3")
                    .arg(!picture->pixmap().isNull())
-                   .arg(ctx.screens.window(objectName())->isVisible())
+                   .arg(ctx.screens.window(id())->isVisible())
                    .arg(tableEnabled);
     }
     QLabel *picture;
@@ -41,8 +40,8 @@ struct Table : Harness {
         state.PlayerCardCount = 4;
         state.CompCardCount = 32;
         state.PlayerStake = CardName(3);
-        screens().registerScreen("FrmVins", [](Context &c) { return new StandIn(c, "imgCardVins"); });
-        screens().registerScreen("frmLose", [](Context &c) { return new StandIn(c, "imgCardLose"); });
+        screens().registerScreen(ScreenId::Vins, [](Context &c) { return new StandIn(c, "imgCardVins"); });
+        screens().registerScreen(ScreenId::Lose, [](Context &c) { return new StandIn(c, "imgCardLose"); });
         StandIn::log.clear();
         pictures.loadFaces();
         pictures.loadRewards();
@@ -50,7 +49,7 @@ struct Table : Harness {
     void open(int compStakeIndex)
     {
         rnd.values.append((compStakeIndex - 5 + 0.5f) / 32.0f);
-        screens().show("frmGame");
+        screens().show(ScreenId::Game);
         settle();
     }
     QLabel *img(const QString &name) { return control<QLabel>("frmGame", name); }
@@ -127,8 +126,8 @@ private slots:
     {
         Table t;
         t.open(5);
-        QWidget *screen = t.screens().window("frmGame")->widget();
-        QCOMPARE(t.screens().window("frmGame")->windowTitle(), QStringLiteral("Игра"));
+        QWidget *screen = t.window("frmGame")->widget();
+        QCOMPARE(t.window("frmGame")->windowTitle(), QStringLiteral("Игра"));
         QCOMPARE(screen->size(), QSize(740, 510));
         QCOMPARE(screen->palette().color(QPalette::Window), QColor(0xD4, 0xD0, 0xC8));
         const QObjectList z = screen->children();
@@ -276,8 +275,8 @@ private slots:
         const QList<int> hand = win ? QList<int>{33, 34, 17, 18} : QList<int>{17, 18, 33, 34};
         const QString screen = win ? "FrmVins" : "frmLose";
         for (int i = 0; i < 6; ++i) {
-            QVERIFY2(!t.screens().isLoaded(screen), qPrintable(QString("after %1 hands").arg(i)));
-            QVERIFY(t.screens().window("frmGame")->isEnabled());
+            QVERIFY2(!t.isLoaded(screen), qPrintable(QString("after %1 hands").arg(i)));
+            QVERIFY(t.window("frmGame")->isEnabled());
             for (int c : hand)
                 t.rnd.values.append(ScriptedRandom::forCard(c));
             t.click("frmGame", "CmbSdacha");
@@ -286,11 +285,11 @@ private slots:
         QCOMPARE(StandIn::log, QStringList{"load picture=0 visible=0 table=1"});
         auto *picture = t.control<QLabel>(screen, win ? "imgCardVins" : "imgCardLose");
         QCOMPARE(picture->pixmap().cacheKey(), t.pictures.reward(win ? 30 : 3).cacheKey());
-        QVERIFY(t.screens().window(screen)->isVisible());
-        QVERIFY(!t.screens().window("frmGame")->isEnabled());
-        QVERIFY(t.screens().window("frmGame")->isVisible());
+        QVERIFY(t.window(screen)->isVisible());
+        QVERIFY(!t.window("frmGame")->isEnabled());
+        QVERIFY(t.window("frmGame")->isVisible());
         QCOMPARE(t.cover(), win ? twipsRect(6720, 6660, 4260, 0) : twipsRect(6720, 840, 4260, 5820));
-        QVERIFY(!t.screens().isLoaded(win ? "frmLose" : "FrmVins"));
+        QVERIFY(!t.isLoaded(win ? "frmLose" : "FrmVins"));
     }
 
     void winAtElevenGivesThirteen()
@@ -307,11 +306,11 @@ private slots:
         t.rnd.cards({33, 34, 17, 18});
         t.click("frmGame", "CmbSdacha");
         QCOMPARE(t.state.GameBalance.value(), 11);
-        QVERIFY(!t.screens().isLoaded("FrmVins"));
+        QVERIFY(!t.isLoaded("FrmVins"));
         t.rnd.cards({33, 34, 17, 18});
         t.click("frmGame", "CmbSdacha");
         QCOMPARE(t.text("lblBalans"), QStringLiteral("Игровой баланс: 13"));
-        QVERIFY(t.screens().isLoaded("FrmVins"));
+        QVERIFY(t.isLoaded("FrmVins"));
     }
 };
 

@@ -36,7 +36,7 @@ struct Reg : Harness {
         EngineRandom r;
         QVERIFY(writeSave(name, mask, r).isEmpty());
     }
-    bool onStakeScreen() { return visibleScreens() == QStringList{"frmCard"} && !screens().isLoaded("frmReg"); }
+    bool onStakeScreen() { return visibleScreens() == QStringList{"frmCard"} && !isLoaded("frmReg"); }
 };
 
 } // namespace
@@ -60,8 +60,8 @@ private slots:
         Reg r;
         r.open();
         QCOMPARE(r.control("frmReg", name)->geometry(), twipsRect(twips.x(), twips.y(), twips.width(), twips.height()));
-        QCOMPARE(r.screens().window("frmReg")->windowTitle(), QStringLiteral("Регистрация"));
-        QCOMPARE(r.screens().window("frmReg")->widget()->size(), QSize(555, 149));
+        QCOMPARE(r.window("frmReg")->windowTitle(), QStringLiteral("Регистрация"));
+        QCOMPARE(r.window("frmReg")->widget()->size(), QSize(555, 149));
         QCOMPARE(r.control<QLabel>("frmReg", "Lbl1")->text(), QStringLiteral("Выберите имя игрока или введите новое имя:"));
         QCOMPARE(r.control<QLabel>("frmReg", "Lbl2")->text(), QStringLiteral("Зарегистрированные игроки:"));
         QCOMPARE(r.control<QPushButton>("frmReg", "butGo")->text(), QStringLiteral("Начать игру"));

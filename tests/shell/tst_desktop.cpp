@@ -43,10 +43,11 @@ struct Desk : Harness {
     QStringList nameless()
     {
         QStringList missing;
-        for (const char *screen : {"frmReg", "frmCard", "frmGame", "FrmVins", "frmLose"}) {
-            if (!screens().isLoaded(screen))
+        for (ScreenId s : AllScreens) {
+            if (!screens().isLoaded(s))
                 continue;
-            for (QWidget *w : screens().window(screen)->widget()->findChildren<QWidget *>()) {
+            const QString screen = screenName(s);
+            for (QWidget *w : screens().window(s)->widget()->findChildren<QWidget *>()) {
                 if (w->objectName().isEmpty() || w->objectName().startsWith("qt_"))
                     continue;
                 QAccessibleInterface *iface = QAccessible::queryAccessibleInterface(w);
@@ -147,7 +148,7 @@ private slots:
             d.rnd.cards({33, 34, 17, 18});
             d.click("frmGame", "CmbSdacha");
         }
-        QVERIFY(d.screens().isLoaded("FrmVins"));
+        QVERIFY(d.isLoaded("FrmVins"));
         QVERIFY2(d.nameless().isEmpty(), qPrintable(d.nameless().join(", ")));
         QVERIFY(d.treeNames().contains(d.state.CompStake));
     }

@@ -12,6 +12,8 @@
 namespace {
 
 int loads = 0;
+// The probe stands in for one of the game's screens.
+constexpr ScreenId Probed = ScreenId::Card;
 
 class Probe : public Screen {
 public:
@@ -24,7 +26,7 @@ public:
     {
         ++loads;
         // The screen is fully registered while its load runs: it may refer to itself.
-        loadedDuringLoad = ctx.screens.isLoaded(objectName()) && !ctx.screens.window(objectName())->isVisible();
+        loadedDuringLoad = ctx.screens.isLoaded(id()) && !ctx.screens.window(id())->isVisible();
     }
     bool loadedDuringLoad = false;
 };
@@ -86,7 +88,7 @@ private slots:
         h.settle();
         QVERIFY(h.pictures.facesLoaded() && h.pictures.rewardsLoaded());
         QCOMPARE(h.visibleScreens(), QStringList{"frmReg"});
-        QMdiSubWindow *reg = h.screens().window("frmReg");
+        QMdiSubWindow *reg = h.window("frmReg");
         const QSize outer = h.main->frameGeometry().size();
         const QPoint expected((outer.width() - reg->width()) / 2.0 + 0.25, (outer.height() - reg->height()) / 2.0 + 0.25);
         QVERIFY2((reg->pos() - expected).manhattanLength() <= 1, qPrintable(QString("%1,%2").arg(reg->x()).arg(reg->y())));
@@ -95,37 +97,37 @@ private slots:
     void screenModel()
     {
         Harness h;
-        h.screens().registerScreen("probe", [](Context &c) { return new Probe(c); });
+        h.screens().registerScreen(Probed, [](Context &c) { return new Probe(c); });
         loads = 0;
-        QVERIFY(!h.screens().isLoaded("probe"));
-        auto *first = static_cast<Probe *>(h.screens().ref("probe"));
+        QVERIFY(!h.screens().isLoaded(Probed));
+        auto *first = static_cast<Probe *>(h.screens().ref(Probed));
         QCOMPARE(loads, 1); // the load ran before the reference returned
         QVERIFY(first->loadedDuringLoad);
-        QVERIFY(!h.screens().window("probe")->isVisible()); // loaded, not shown
-        QCOMPARE(h.screens().ref("probe"), first);
+        QVERIFY(!h.screens().window(Probed)->isVisible()); // loaded, not shown
+        QCOMPARE(h.screens().ref(Probed), first);
         QCOMPARE(loads, 1);
-        h.screens().show("probe");
-        QVERIFY(h.screens().window("probe")->isVisible());
-        QCOMPARE(h.screens().window("probe")->widget()->size(), QSize(200, 100));
+        h.screens().show(Probed);
+        QVERIFY(h.screens().window(Probed)->isVisible());
+        QCOMPARE(h.screens().window(Probed)->widget()->size(), QSize(200, 100));
 
         QPointer<Screen> gone = first;
-        h.screens().unload("probe");
-        QVERIFY(!h.screens().isLoaded("probe"));
+        h.screens().unload(Probed);
+        QVERIFY(!h.screens().isLoaded(Probed));
         h.settle();
         QVERIFY(gone.isNull());
-        h.screens().hide("probe"); // any reference loads afresh
+        h.screens().hide(Probed); // any reference loads afresh
         QCOMPARE(loads, 2);
-        QVERIFY(h.screens().ref("probe") != nullptr);
-        h.screens().setEnabled("probe", false);
-        QVERIFY(!h.screens().window("probe")->isEnabled());
+        QVERIFY(h.screens().ref(Probed) != nullptr);
+        h.screens().setEnabled(Probed, false);
+        QVERIFY(!h.screens().window(Probed)->isEnabled());
     }
 
     void childScreensCannotBeClosedByHand()
     {
         Harness h;
-        h.screens().registerScreen("probe", [](Context &c) { return new Probe(c); });
-        h.screens().show("probe");
-        QMdiSubWindow *w = h.screens().window("probe");
+        h.screens().registerScreen(Probed, [](Context &c) { return new Probe(c); });
+        h.screens().show(Probed);
+        QMdiSubWindow *w = h.screens().window(Probed);
         const Qt::WindowFlags flags = w->windowFlags();
         QVERIFY(!(flags & Qt::WindowCloseButtonHint));
         QVERIFY(!(flags & Qt::WindowMinimizeButtonHint));
@@ -133,7 +135,7 @@ private slots:
         QVERIFY(!(flags & Qt::WindowSystemMenuHint));
         QVERIFY(!w->close());
         h.settle();
-        QVERIFY(h.screens().isLoaded("probe"));
+        QVERIFY(h.screens().isLoaded(Probed));
         QVERIFY(w->isVisible());
     }
 
@@ -179,7 +181,7 @@ private slots:
         Harness h;
         h.main->MDIForm_Load();
         h.settle();
-        QPointer<QMdiSubWindow> reg = h.screens().window("frmReg");
+        QPointer<QMdiSubWindow> reg = h.window("frmReg");
         QVERIFY(h.main->close());
         h.settle();
         QVERIFY(reg.isNull()); // children destroyed without asking

@@ -79,8 +79,8 @@ private slots:
     {
         Game g;
         g.registerAs("Вера");
-        QCOMPARE(g.screens().window("frmCard")->windowTitle(), QStringLiteral("Список карт"));
-        QCOMPARE(g.screens().window("frmCard")->widget()->size(), QSize(560, 495));
+        QCOMPARE(g.window("frmCard")->windowTitle(), QStringLiteral("Список карт"));
+        QCOMPARE(g.window("frmCard")->widget()->size(), QSize(560, 495));
         const QList<std::pair<const char *, QRect>> rows{{"lbl4", {120, 120, 8175, 735}},
                                                          {"lsbCard", {120, 1080, 3255, 5715}},
                                                          {"imgCard", {4080, 1080, 4260, 5760}},
@@ -116,14 +116,14 @@ private slots:
         g.playMatch("6 пики", 22, true);
         QCOMPARE(g.state.PlayerStake, QStringLiteral("6 пики"));
         QCOMPARE(g.visibleScreens(), (QStringList{"frmGame", "FrmVins"}));
-        QVERIFY(!g.screens().window("frmGame")->isEnabled());
+        QVERIFY(!g.window("frmGame")->isEnabled());
         QCOMPARE(g.control<QLabel>("FrmVins", "lblVins")->text(),
                  QStringLiteral("Поздравляю! Вы выиграли Дама пики. Теперь это ваша карта."));
         QCOMPARE(g.control<QLabel>("FrmVins", "imgCardVins")->pixmap().cacheKey(), g.pictures.reward(27).cacheKey());
         QCOMPARE(g.savedMask("Игрок"), QByteArray("1111" + QByteArray(22, '0') + "1" + QByteArray(9, '0')));
         g.click("FrmVins", "cmbYes");
         QCOMPARE(g.visibleScreens(), QStringList{"frmCard"});
-        QVERIFY(!g.screens().isLoaded("frmGame") && !g.screens().isLoaded("FrmVins"));
+        QVERIFY(!g.isLoaded("frmGame") && !g.isLoaded("FrmVins"));
         QCOMPARE(g.listed(), (QStringList{"6 буби", "6 крести", "6 пики", "6 черви", "Дама пики"}));
         QVERIFY(g.list()->selectedItems().isEmpty());
 
@@ -159,7 +159,7 @@ private slots:
         g.click("frmLose", "cmbNo");
         QCOMPARE(g.messages, QStringList{NoCardsMessage});
         QCOMPARE(g.visibleScreens(), QStringList{"frmReg"});
-        QVERIFY(!g.screens().isLoaded("frmCard"));
+        QVERIFY(!g.isLoaded("frmCard"));
         QCOMPARE(g.state.PlayerCardCount.value() + g.state.CompCardCount.value(), 0);
         auto *combo = g.control<QComboBox>("frmReg", "cmbReg");
         QCOMPARE(combo->currentText(), RegPrompt);
@@ -200,7 +200,7 @@ private slots:
         g.click("frmCard", "CmbGo");
         QCOMPARE(g.messages, QStringList{AllCardsMessage});
         QCOMPARE(g.state.PlayerStake, QStringLiteral("before"));
-        QVERIFY(!g.screens().isLoaded("frmGame"));
+        QVERIFY(!g.isLoaded("frmGame"));
     }
 
     void closingInAMatchSavesNothing()
@@ -215,7 +215,7 @@ private slots:
         g.click("frmGame", "CmbSdacha");
         QVERIFY(g.main->close());
         g.settle();
-        QVERIFY(!g.screens().isLoaded("frmGame"));
+        QVERIFY(!g.isLoaded("frmGame"));
         QCOMPARE(WorkDir::read("save/Mid.sav"), before);
         QVERIFY(g.messages.isEmpty());
         for (QWidget *w : QApplication::topLevelWidgets())

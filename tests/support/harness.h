@@ -44,6 +44,18 @@ struct Harness {
 
     ScreenModel &screens() { return main->screens(); }
 
+    // Screens are found by their object names, as a tester or a screen reader sees them.
+    static ScreenId id(const QString &name)
+    {
+        const std::optional<ScreenId> id = screenNamed(name);
+        if (!id)
+            qFatal("no screen is named %s", qPrintable(name));
+        return *id;
+    }
+    bool isLoaded(const QString &screen) { return screens().isLoaded(id(screen)); }
+    // The screen's window; refers to it, so it loads an unloaded screen.
+    ScreenWindow *window(const QString &screen) { return screens().window(id(screen)); }
+
     // Lets queued calls run and screens unloaded by a handler go.
     static void settle()
     {
@@ -56,9 +68,9 @@ struct Harness {
     // A control of a loaded screen, found without loading anything.
     template <class T = QWidget> T *control(const QString &screen, const QString &name)
     {
-        if (!screens().isLoaded(screen))
+        if (!isLoaded(screen))
             return nullptr;
-        return screens().window(screen)->widget()->findChild<T *>(name);
+        return window(screen)->widget()->findChild<T *>(name);
     }
 
     void click(const QString &screen, const QString &button)
@@ -95,9 +107,9 @@ struct Harness {
     QStringList visibleScreens()
     {
         QStringList names;
-        for (const char *n : {"frmReg", "frmCard", "frmGame", "FrmVins", "frmLose"})
-            if (screens().isLoaded(n) && screens().window(n)->isVisible())
-                names << n;
+        for (ScreenId s : AllScreens)
+            if (screens().isLoaded(s) && screens().window(s)->isVisible())
+                names << screenName(s);
         return names;
     }
 };

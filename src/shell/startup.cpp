@@ -1,0 +1,32 @@
+#include "startup.h"
+
+#include <exception>
+
+#include "application.h"
+#include "look.h"
+
+std::unique_ptr<Game> startGame(const std::function<void(const char *)> &mark)
+{
+    auto step = [&](const char *what) {
+        if (mark)
+            mark(what);
+    };
+    loadToolkitTranslations();
+    step("translations");
+    auto game = std::make_unique<Game>();
+    game->state.Rnd = &game->random;
+    game->pictures.startDecoding(); // on both cores, while the windows are made
+    game->main = std::make_unique<FrmMain>(game->state, game->pictures);
+    step("main window made");
+    // Shown first so the window system maps it while the start-up handler
+    // waits for the pictures; nothing is painted before the handler is done.
+    game->main->show();
+    step("main window shown");
+    try {
+        game->main->MDIForm_Load();
+    } catch (const std::exception &e) {
+        Application::fail(QString::fromUtf8(e.what()));
+    }
+    step("start-up handler done");
+    return game;
+}

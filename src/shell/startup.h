@@ -1,0 +1,20 @@
+#pragma once
+// The game's start-up, as the player gets it: what main runs, what the
+// start-up benchmark measures and what the placement tests drive.
+#include <functional>
+#include <memory>
+
+#include "../assets/cardpictures.h"
+#include "../module1.h"
+#include "frmmain.h"
+
+struct Game {
+    EngineRandom random;
+    Module1 state;
+    CardPictures pictures;
+    std::unique_ptr<FrmMain> main;
+};
+
+// Needs the application object. Shows the main window and runs its start-up
+// handler; `mark`, when given, hears each step as it ends.
+std::unique_ptr<Game> startGame(const std::function<void(const char *)> &mark = {});
