@@ -154,8 +154,17 @@ void CardPictures::waitForDecoding()
 
 int CardPictures::decodeCount() { return decodes.load(); }
 
+// The pictures are compiled into this static library; registering them from
+// code that is always linked keeps the linker from dropping them.
+static bool registerPictures()
+{
+    Q_INIT_RESOURCE(cards);
+    return true;
+}
+
 QString CardPictures::resourcePath(const QString &imageName, bool twice)
 {
+    [[maybe_unused]] static const bool registered = registerPictures();
     const bool jpeg = imageName.endsWith(QStringLiteral("Girl")) || imageName == QStringLiteral("imgFon");
     // The icon file holds the classic 16-colour image; larger screens get a PNG.
     if (imageName == QStringLiteral("icon") && !twice)

@@ -3,6 +3,7 @@
 //   morvast-artgen OUTDIR [--scale N] [--sheet FILE.png]
 #include <QCommandLineParser>
 #include <QDir>
+#include <QFile>
 #include <QGuiApplication>
 #include <QImage>
 #include <QImageWriter>
@@ -11,13 +12,14 @@
 #include <QPainterPath>
 #include <QRadialGradient>
 #include <QRandomGenerator>
+#include <QTextStream>
 #include <QtMath>
 #include <cstdio>
 
+#include "cards/catalogue.h"
+
 namespace {
 
-const char *RankLetters[9] = {"6", "7", "8", "9", "10", "V", "D", "K", "T"};
-const char *SuitLetters[4] = {"b", "k", "p", "c"};
 const QString RankMarks[9] = {"6", "7", "8", "9", "10", "В", "Д", "К", "Т"};
 
 const QColor Red(200, 20, 30);
@@ -552,6 +554,70 @@ template <class F> QImage render(int w, int h, int scale, F draw, QColor fill = 
     return img;
 }
 
+
+
+// Every picture at one scale; the names of the files written go into `files`.
+bool drawDeck(const QDir &out, int scale, QStringList &files, QList<QImage> &faces, QList<QImage> &rewards,
+              QImage &back, QImage &cover)
+{
+    const QString suffix = scale == 1 ? QString() : QStringLiteral("@%1x").arg(scale);
+    bool ok = true;
+    auto write = [&](const QImage &img, const QString &name, const char *format, bool progressive = false) {
+        ok &= save(img, out.filePath(name), format, progressive);
+        files << name;
+    };
+    faces.clear();
+    rewards.clear();
+    for (int index = 1; index <= DeckSize; ++index) {
+        // The catalogue runs by rank, and within a rank through the four suits.
+        const int rank = (index - 1) / 4, suit = (index - 1) % 4;
+        // Faces are opaque: the table behind a card never shows through.
+        QImage face = render(71, 96, scale, [&](QPainter &g) { drawFace(g, rank, suit); }, QColor(212, 208, 200));
+        face = face.convertToFormat(QImage::Format_RGB32);
+        write(face, FaceImageName(index) + suffix + ".png", "png");
+        QImage reward = render(284, 384, scale, [&](QPainter &g) { drawReward(g, rank, suit); }, Qt::white)
+                            .convertToFormat(QImage::Format_RGB32);
+        write(reward, RewardImageName(index) + suffix + ".jpg", "jpeg", FaceImageName(index) == "imgDc");
+        faces << face;
+        rewards << reward;
+    }
+    back = render(71, 96, scale, drawBack, QColor(212, 208, 200)).convertToFormat(QImage::Format_RGB32);
+    write(back, "imgBack" + suffix + ".png", "png");
+    cover = render(284, 384, scale, drawCover, Qt::black).convertToFormat(QImage::Format_RGB32);
+    write(cover, "imgFon" + suffix + ".jpg", "jpeg");
+    // The icon in 16 colours, as a classic desktop icon.
+    QImage icon = render(32, 32, scale, drawIcon);
+    if (scale == 1) {
+        QImage rgb = icon.convertToFormat(QImage::Format_ARGB32);
+        QList<QRgb> table = {qRgba(0, 0, 0, 0), qRgb(255, 255, 255), qRgb(20, 20, 25), qRgb(200, 20, 30),
+                             qRgb(40, 40, 40), qRgb(128, 128, 128), qRgb(192, 192, 192), qRgb(230, 150, 150),
+                             qRgb(100, 100, 100), qRgb(240, 240, 240), qRgb(160, 60, 60), qRgb(60, 60, 70),
+                             qRgb(220, 220, 220), qRgb(90, 20, 20), qRgb(250, 200, 200), qRgb(170, 170, 170)};
+        QImage quant = rgb.convertToFormat(QImage::Format_Indexed8, table, Qt::ThresholdDither);
+        icon = quant.convertToFormat(QImage::Format_ARGB32);
+        write(icon, "icon.ico", "ico");
+    }
+    write(icon, "icon" + suffix + ".png", "png");
+    return ok;
+}
+
+// The resource list of what was drawn, for rcc: each file under its own name.
+bool writeResourceList(const QString &path, const QStringList &files)
+{
+    QFile f(path);
+    if (!f.open(QIODevice::WriteOnly | QIODevice::Truncate)) {
+        std::fprintf(stderr, "artgen: cannot write %s\n", qPrintable(path));
+        return false;
+    }
+    QTextStream t(&f);
+    t << "<RCC>\n<qresource prefix=\"/cards\">\n";
+    for (const QString &name : files)
+        t << "<file>" << name << "</file>\n";
+    t << "</qresource>\n</RCC>\n";
+    t.flush();
+    return f.error() == QFile::NoError;
+}
+
 } // namespace
 
 int main(int argc, char **argv)
@@ -559,53 +625,31 @@ int main(int argc, char **argv)
     QGuiApplication app(argc, argv);
     QCommandLineParser cl;
     cl.addPositionalArgument("outdir", "where the pictures go");
-    QCommandLineOption scaleOpt("scale", "draw N times larger", "N", "1");
+    QCommandLineOption scaleOpt("scale", "draw only at N times the size (default: 1 and 2)", "N");
     QCommandLineOption sheetOpt("sheet", "also write a contact sheet", "file.png");
     QCommandLineOption iconsOpt("icons", "also write the icon in the desktop's sizes", "dir");
+    QCommandLineOption qrcOpt("qrc", "also write the resource list of every picture drawn", "file.qrc");
     cl.addOption(scaleOpt);
     cl.addOption(sheetOpt);
     cl.addOption(iconsOpt);
+    cl.addOption(qrcOpt);
     cl.process(app);
     if (cl.positionalArguments().size() != 1)
         cl.showHelp(2);
     const QDir out(cl.positionalArguments().first());
     QDir().mkpath(out.path());
-    const int scale = qMax(1, cl.value(scaleOpt).toInt());
-    const QString suffix = scale == 1 ? QString() : QStringLiteral("@%1x").arg(scale);
+    const QList<int> scales = cl.isSet(scaleOpt) ? QList<int>{qMax(1, cl.value(scaleOpt).toInt())} : QList<int>{1, 2};
     bool ok = true;
 
+    QStringList files;
     QList<QImage> faces, rewards;
-    for (int i = 0; i < 36; ++i) {
-        const int rank = i / 4, suit = i % 4;
-        const QString name = QStringLiteral("img") + RankLetters[rank] + SuitLetters[suit];
-        // Faces are opaque: the table behind a card never shows through.
-        QImage face = render(71, 96, scale, [&](QPainter &g) { drawFace(g, rank, suit); }, QColor(212, 208, 200));
-        face = face.convertToFormat(QImage::Format_RGB32);
-        ok &= save(face, out.filePath(name + suffix + ".png"), "png");
-        QImage reward = render(284, 384, scale, [&](QPainter &g) { drawReward(g, rank, suit); }, Qt::white)
-                            .convertToFormat(QImage::Format_RGB32);
-        ok &= save(reward, out.filePath(name + "Girl" + suffix + ".jpg"), "jpeg", name == "imgDc");
-        faces << face;
-        rewards << reward;
-    }
-    const QImage back = render(71, 96, scale, drawBack, QColor(212, 208, 200)).convertToFormat(QImage::Format_RGB32);
-    ok &= save(back, out.filePath("imgBack" + suffix + ".png"), "png");
-    const QImage cover = render(284, 384, scale, drawCover, Qt::black).convertToFormat(QImage::Format_RGB32);
-    ok &= save(cover, out.filePath("imgFon" + suffix + ".jpg"), "jpeg");
-    // The icon in 16 colours, as a classic desktop icon.
-    QImage icon = render(32, 32, scale, drawIcon);
-    if (scale == 1) {
-        QImage rgb = icon.convertToFormat(QImage::Format_ARGB32);
-        QImage quant = rgb.convertToFormat(QImage::Format_Indexed8, Qt::ThresholdDither | Qt::AvoidDither);
-        QList<QRgb> table = {qRgba(0, 0, 0, 0), qRgb(255, 255, 255), qRgb(20, 20, 25), qRgb(200, 20, 30),
-                             qRgb(40, 40, 40), qRgb(128, 128, 128), qRgb(192, 192, 192), qRgb(230, 150, 150),
-                             qRgb(100, 100, 100), qRgb(240, 240, 240), qRgb(160, 60, 60), qRgb(60, 60, 70),
-                             qRgb(220, 220, 220), qRgb(90, 20, 20), qRgb(250, 200, 200), qRgb(170, 170, 170)};
-        quant = rgb.convertToFormat(QImage::Format_Indexed8, table, Qt::ThresholdDither);
-        icon = quant.convertToFormat(QImage::Format_ARGB32);
-        ok &= save(icon, out.filePath("icon.ico"), "ico");
-    }
-    ok &= save(icon, out.filePath("icon" + suffix + ".png"), "png");
+    QImage back, cover;
+    // The last scale drawn is the one on the contact sheet: the first.
+    for (auto it = scales.crbegin(); it != scales.crend(); ++it)
+        ok &= drawDeck(out, *it, files, faces, rewards, back, cover);
+    const int scale = scales.first();
+    if (cl.isSet(qrcOpt))
+        ok &= writeResourceList(cl.value(qrcOpt), files);
 
     if (cl.isSet(iconsOpt)) {
         // The icon drawn afresh at each size from its shapes, not scaled from 32 pixels.
