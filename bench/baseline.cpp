@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Morvast developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The least Qt Widgets program with a multiple-document window and one child:
 // the reference for the game's start-up. Quits after the child's first paint
 // and prints its peak resident memory in KiB and the wall time of that paint.

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Morvast developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Hands per second through the rules core with the production random source,
 // against a floor loop that only draws as many random cards. Prints:
 // hands, core ns/hand, floor ns/hand (median of several runs).

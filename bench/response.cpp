@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Morvast developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // How long a click takes on the real screens, from the press until the
 // screen has repainted, against a bare repaint of the same screen.
 // Prints one line per action: name, median ns of click+repaint, median ns of

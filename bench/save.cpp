@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Morvast developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The save file: save texts scrambled and read back per second, and a durable
 // save (temporary file, sync, rename, folder sync) against a plain write of
 // the same bytes. Prints: texts/s, durable µs, plain µs (medians).

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Morvast developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The game's own start-up, the very function main runs (main window, both
 // picture holders decoded, the registration screen), ended after the
 // registration screen's first paint.

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Morvast developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // A 16-bit signed integer whose arithmetic never wraps: a result outside
 // -32768..32767 throws OverflowError, which the application reports and ends on.

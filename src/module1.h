@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Morvast developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The run state: everything that outlives a screen. One instance lives for the
 // whole run and is handed to every screen.

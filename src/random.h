@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Morvast developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The one source of chance in the game: uniform numbers in [0, 1) and a
 // reseed from the clock. Tests substitute a scripted source.

@@ -1,13 +1,15 @@
 #!/usr/bin/env bash
+# SPDX-FileCopyrightText: 2026 The Morvast developers
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Builds the benchmarks in Release and prints the table of docs/performance.md.
 # Every figure is measured side by side with its reference in the same run.
 #   tools/bench.sh [RUNS]
 set -euo pipefail
 cd "$(dirname "$0")/.."
 runs=${1:-41}
-bash tools/deps.sh
-cmake -S . -B build-release -DCMAKE_BUILD_TYPE=Release -DMORVAST_BENCH=ON -DBUILD_TESTING=OFF >/dev/null
-cmake --build build-release -j"$(nproc)" >/dev/null
+bash tools/deps.sh test
+cmake --preset bench >/dev/null
+cmake --build --preset bench -j"$(nproc)" >/dev/null
 b=build-release/bench
 work=$(mktemp -d)
 trap 'rm -rf "$work"; [ -n "${xpid:-}" ] && kill $xpid $wmpid 2>/dev/null; true' EXIT

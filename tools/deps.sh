@@ -1,9 +1,19 @@
 #!/usr/bin/env bash
-# Installs what building, playing and testing Morvast needs on Debian 12, and
-# nothing when it is all there already.
+# SPDX-FileCopyrightText: 2026 The Morvast developers
+# SPDX-License-Identifier: GPL-3.0-or-later
+# Installs what is missing on Debian 12 or 13, and nothing when it is all
+# there already.
+#   tools/deps.sh build   what building and playing need
+#   tools/deps.sh test    that, and the test tools
+# Unversioned package names throughout, so each release brings its own default.
 set -euo pipefail
-packages=(cmake g++ make qt6-base-dev qt6-translations-l10n fonts-liberation xvfb xauth openbox xdotool
-          desktop-file-utils appstream clang libclang-rt-14-dev)
+packages=(cmake g++ make qt6-base-dev qt6-translations-l10n fonts-liberation)
+if [ "${1:-build}" = test ]; then
+    # A real window and its window manager, the desktop validators, the
+    # sanitizer build (clang, its runtime, the symbolizer) and the licence check.
+    packages+=(xvfb xauth openbox xdotool x11-utils desktop-file-utils appstream
+               clang libclang-rt-dev llvm reuse)
+fi
 missing=()
 for p in "${packages[@]}"; do
     dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q 'install ok installed' || missing+=("$p")

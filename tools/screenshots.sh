@@ -1,4 +1,6 @@
 #!/usr/bin/env bash
+# SPDX-FileCopyrightText: 2026 The Morvast developers
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Takes the README's screenshots from the real game in a real window under Xvfb:
 # the stake screen, and the table in a match at scale factors 1, 1.5 and 2.
 #   tools/screenshots.sh [BUILD_DIR] [OUT_DIR]

@@ -1,17 +1,23 @@
 #!/usr/bin/env bash
+# SPDX-FileCopyrightText: 2026 The Morvast developers
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Installs what is missing, builds and runs every test: the suite as built for
 # playing, then the same suite with the fuzz target under AddressSanitizer,
-# LeakSanitizer and UndefinedBehaviorSanitizer (clang).
+# LeakSanitizer and UndefinedBehaviorSanitizer (clang), then the licence check.
 set -euo pipefail
 cd "$(dirname "$0")/.."
-bash tools/build.sh
-(cd build && ctest --output-on-failure -j"$(nproc)")
+MORVAST_DEPS=test bash tools/build.sh
+ctest --preset default -j"$(nproc)"
 
-cmake -S . -B build-san -DCMAKE_BUILD_TYPE=Debug -DCMAKE_CXX_COMPILER=clang++ \
-      -DMORVAST_SANITIZE=ON -DMORVAST_FUZZ=ON >/dev/null
-export ASAN_OPTIONS=detect_leaks=1
-export LSAN_OPTIONS=suppressions=$PWD/tests/lsan.supp:print_suppressions=0
-export UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1
-cmake --build build-san -j"$(nproc)"
-cd build-san
-ctest --output-on-failure -j"$(nproc)"
+cmake --preset sanitize -DMORVAST_WERROR="${MORVAST_WERROR:-OFF}" >/dev/null
+cmake --build --preset sanitize -j"$(nproc)"
+# The symbolizer names the frames, so that leak suppressions can match; some
+# releases install it only under a versioned name.
+if [ -z "${ASAN_SYMBOLIZER_PATH:-}" ]; then
+    for s in llvm-symbolizer $(compgen -c llvm-symbolizer- | sort -t- -k3 -n -r); do
+        if command -v "$s" >/dev/null; then export ASAN_SYMBOLIZER_PATH=$(command -v "$s"); break; fi
+    done
+fi
+ctest --preset sanitize -j"$(nproc)"
+
+reuse lint

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Morvast developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The card pictures compiled into the program, each decoded once at start-up
 // and handed out from then on without decoding again.

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Morvast developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The fixed 36-card deck: index 1..36 runs by rank (six to ace) and within a
 // rank through diamonds, clubs, spades, hearts.

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Morvast developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The rules of a hand of twenty-one and of a match, without any widget: the
 // table screen calls these and copies what they return into its controls.

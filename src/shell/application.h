@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Morvast developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The game's application object. Nothing in the game recovers from a broken
 // invariant such as an arithmetic overflow: a handler that throws ends the run

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Morvast developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The farewell window, the last one of the run: closing it ends the program.
 #include <QWidget>

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Morvast developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The screen model: each screen exists at most once and is addressed by its
 // identity. The first reference creates it and runs its load handler before

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Morvast developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The game's start-up, as the player gets it: what main runs, what the
 // start-up benchmark measures and what the placement tests drive.

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Morvast developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Twips (1440 to the inch) to device-independent pixels, at 15 twips a pixel.
 #include <QPoint>

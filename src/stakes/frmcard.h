@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Morvast developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The stake screen: the player's cards, and the one to stake in the next match.
 #include "../shell/screens.h"

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Morvast developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The two screens that end a match: the win screen and the lose screen. Loading
 // one carries out the result; the table then puts the card's picture on it.

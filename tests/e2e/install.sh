@@ -1,4 +1,6 @@
 #!/usr/bin/env bash
+# SPDX-FileCopyrightText: 2026 The Morvast developers
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Installs the build into a scratch prefix, validates the desktop files, and
 # starts the game through its launcher to see it take the per-user folder.
 #   install.sh BUILD_DIR

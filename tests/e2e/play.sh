@@ -1,4 +1,6 @@
 #!/usr/bin/env bash
+# SPDX-FileCopyrightText: 2026 The Morvast developers
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Plays the real game binary in a real X window: registers a new player, stakes
 # a card, deals a hand, closes the main window, presses "Выход", and checks the
 # exit code and the save file.   play.sh MORVAST READSAVE

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Morvast developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Prints the card mask of a player's save file in ./save, or the reason it cannot.
 #include <cstdio>
 

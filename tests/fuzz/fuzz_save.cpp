@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Morvast developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // libFuzzer target over everything that reads a save file. An input is one
 // byte choosing the length of the player's name (0..139, so lengths the game
 // refuses come up too), then the file's bytes.

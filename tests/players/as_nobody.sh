@@ -1,4 +1,6 @@
 #!/usr/bin/env bash
+# SPDX-FileCopyrightText: 2026 The Morvast developers
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Runs a test program as an unprivileged user, so that file permissions stop
 # it: through setpriv when started as root, as it is otherwise. The program is
 # copied to a folder that user can reach, since the build may lie in one that

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Morvast developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Saves two collections in turn, as fast as it can, until it is killed:
 // the victim of the kill test.   saveloop FOLDER
 #include <QDir>

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Morvast developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Runs the game's application object with a handler whose arithmetic
 // overflows; the message the player would see goes to standard output.
 #include <QTimer>

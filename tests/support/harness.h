@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Morvast developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The whole game in one test: a fresh working folder, scripted cards, the
 // main window with its screens, and every message box answered and recorded.

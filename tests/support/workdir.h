@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Morvast developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Runs a test in a fresh empty working directory, where the game keeps save/.
 #include <QDir>

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Morvast developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Draws every picture of the game from vector shapes: the 36 card faces, the
 // 36 reward pictures, the card back, the cover, the icon and a contact sheet.
 //   morvast-artgen OUTDIR [--scale N] [--sheet FILE.png]
