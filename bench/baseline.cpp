@@ -15,6 +15,8 @@
 int main(int argc, char **argv)
 {
     QApplication app(argc, argv);
+    // With "stay" it keeps running, for measuring its pixels from outside.
+    const bool stay = argc > 1 && qstrcmp(argv[1], "stay") == 0;
     QMainWindow main;
     auto *area = new QMdiArea;
     main.setCentralWidget(area);
@@ -25,7 +27,8 @@ int main(int argc, char **argv)
     long long painted = 0;
     FirstPaint watch(child, [&] {
         painted = wallNs();
-        QTimer::singleShot(0, qApp, &QCoreApplication::quit);
+        if (!stay)
+            QTimer::singleShot(0, qApp, &QCoreApplication::quit);
     });
     sub->show();
     main.show();

@@ -44,6 +44,17 @@ DISPLAY=$disp openbox --sm-disable >/dev/null 2>&1 & wmpid=$!
 sleep 0.5
 DISPLAY=$disp QT_QPA_PLATFORM=xcb startup "real window under Xvfb"
 
+# What the player sees: from starting the real binary to its settled picture
+# on the X server, read from outside (Xvfb without a window manager, plain
+# background), against the bare program kept running; medians, in ns.
+pdisp=:$((800 + RANDOM % 100))
+Xvfb "$pdisp" -screen 0 1280x1024x24 -nolisten tcp -br >/dev/null 2>&1 & pxpid=$!
+sleep 0.5
+IFS=$'\t' read -r base game < <(DISPLAY=$pdisp QT_QPA_PLATFORM=xcb "$b/bench_firstpixels" "$runs" \
+    "$PWD/$b/bench_baseline stay" "$PWD/build-release/src/morvast" 2>/dev/null)
+kill $pxpid 2>/dev/null || true
+printf '| start-up to the settled picture on the X server | %s ms | %s ms | %s |\n' "$(ms "$game")" "$(ms "$base")" "$(ratio "$game" "$base")"
+
 # Peak resident memory (KiB), under Xvfb.
 export DISPLAY=$disp QT_QPA_PLATFORM=xcb
 base=$(cd "$work" && "$OLDPWD/$b/bench_baseline" 2>/dev/null | cut -d' ' -f1)

@@ -12,7 +12,7 @@ if [ "${1:-build}" = test ]; then
     # A real window and its window manager, the desktop validators, the
     # sanitizer build (clang, its runtime, the symbolizer) and the licence check.
     packages+=(xvfb xauth openbox xdotool x11-utils desktop-file-utils appstream
-               clang libclang-rt-dev llvm reuse)
+               clang libclang-rt-dev llvm reuse libx11-dev)
 fi
 missing=()
 for p in "${packages[@]}"; do

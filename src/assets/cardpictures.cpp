@@ -6,9 +6,9 @@
 #include <QImageReader>
 #include <QLabel>
 #include <atomic>
-#include <sys/mman.h>
 
 #include "../cards/catalogue.h"
+#include "../platform.h"
 
 namespace {
 
@@ -32,8 +32,8 @@ class Block {
 public:
     static Block *make(qsizetype bytes)
     {
-        void *p = ::mmap(nullptr, bytes, PROT_READ | PROT_WRITE, MAP_PRIVATE | MAP_ANONYMOUS | MAP_POPULATE, -1, 0);
-        return p == MAP_FAILED ? nullptr : new Block(static_cast<uchar *>(p), bytes);
+        uchar *p = platform::allocateFilled(size_t(bytes));
+        return p ? new Block(p, bytes) : nullptr;
     }
     // An image over the next part of the block, holding a reference to it.
     QImage image(int width, int height)
@@ -49,7 +49,7 @@ public:
     {
         auto *b = static_cast<Block *>(block);
         if (--b->refs_ == 0) {
-            ::munmap(b->base_, b->size_);
+            platform::release(b->base_, size_t(b->size_));
             delete b;
         }
     }

@@ -35,8 +35,12 @@ QString nameProblem(const QString &name, Platform platform)
             return QStringLiteral("Имя игрока не может содержать управляющие символы.");
     if (name == QStringLiteral(".") || name == QStringLiteral(".."))
         return QStringLiteral("Имя игрока не может состоять из одних точек «.» и «..».");
-    if ((name + QStringLiteral(".sav")).toUtf8().size() > 255)
-        return QStringLiteral("Имя игрока слишком длинное для имени файла.");
+    if (const int excess = nameExcess(name))
+        return QStringLiteral("Имя игрока слишком длинное для имени файла: сократите его на %1 %2.")
+            .arg(excess)
+            .arg(excess % 10 == 1 && excess % 100 != 11                                      ? QStringLiteral("символ")
+                 : excess % 10 >= 2 && excess % 10 <= 4 && (excess % 100 < 12 || excess % 100 > 14) ? QStringLiteral("символа")
+                                                                                              : QStringLiteral("символов"));
     if (platform == Platform::Windows) {
         for (const QChar c : QStringLiteral(":*?\"<>|"))
             if (name.contains(c))

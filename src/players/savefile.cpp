@@ -2,15 +2,18 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "savefile.h"
 
+#include "../cards/catalogue.h"
+
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
 
+#include <QRandomGenerator>
+
 #include <cerrno>
 #include <cstring>
-#include <fcntl.h>
-#include <sys/stat.h>
-#include <unistd.h>
+
+#include "../platform.h"
 
 using namespace SaveFormat;
 
@@ -107,7 +110,9 @@ QString describeErrno(int err)
     case EACCES:
     case EPERM: return QStringLiteral("нет прав доступа");
     case ENOSPC: return QStringLiteral("на диске нет места");
+#ifdef EDQUOT
     case EDQUOT: return QStringLiteral("превышена дисковая квота");
+#endif
     case EFBIG: return QStringLiteral("превышен допустимый размер файла");
     case EROFS: return QStringLiteral("диск доступен только для чтения");
     case ENAMETOOLONG: return QStringLiteral("слишком длинное имя файла");
@@ -133,32 +138,26 @@ QString ensureSaveFolder()
 
 namespace {
 
-QByteArray encodedPath(const QString &path) { return QFile::encodeName(path); }
+// The system's error after a failed file operation; never 0 for a failure.
+int lastError()
+{
+    return errno ? errno : EIO;
+}
 
-// Reads a whole file; false with errno set on failure.
+// Reads a whole file; false with err set on failure.
 bool readAll(const QString &path, QByteArray &out, int &err)
 {
-    const int fd = ::open(encodedPath(path).constData(), O_RDONLY | O_CLOEXEC);
-    if (fd < 0) {
-        err = errno;
+    QFile f(path);
+    errno = 0;
+    if (!f.open(QIODevice::ReadOnly)) {
+        err = lastError();
         return false;
     }
-    out.clear();
-    char buf[4096];
-    for (;;) {
-        const ssize_t n = ::read(fd, buf, sizeof buf);
-        if (n < 0) {
-            if (errno == EINTR)
-                continue;
-            err = errno;
-            ::close(fd);
-            return false;
-        }
-        if (n == 0)
-            break;
-        out.append(buf, n);
+    out = f.readAll();
+    if (f.error() != QFileDevice::NoError) {
+        err = lastError();
+        return false;
     }
-    ::close(fd);
     return true;
 }
 
@@ -169,25 +168,25 @@ SaveFaultHook &faultHook()
 }
 
 // Runs one step of a save; an injected fault looks like the system's own.
-bool step(SaveStep s)
+bool step(SaveStep s, int &err)
 {
-    if (const int err = faultHook() ? faultHook()(s) : 0) {
-        errno = err;
+    if (const int injected = faultHook() ? faultHook()(s) : 0) {
+        err = injected;
         return false;
     }
     return true;
 }
 
-bool writeAllAt(int fd, const QByteArray &bytes)
+bool writeAll(QFile &f, const QByteArray &bytes, int &err)
 {
     qsizetype done = 0;
     while (done < bytes.size()) {
-        if (!step(SaveStep::Write))
+        if (!step(SaveStep::Write, err))
             return false;
-        const ssize_t n = ::pwrite(fd, bytes.constData() + done, bytes.size() - done, done);
-        if (n < 0) {
-            if (errno == EINTR)
-                continue;
+        errno = 0;
+        const qint64 n = f.write(bytes.constData() + done, bytes.size() - done);
+        if (n <= 0) {
+            err = lastError();
             return false;
         }
         done += n;
@@ -195,104 +194,142 @@ bool writeAllAt(int fd, const QByteArray &bytes)
     return true;
 }
 
-bool syncFolder(const QString &folder)
+// Temporary files are the save file's name with a dot before it and a random
+// part and ".tmp" after it: never a ".sav" file, so never a player's file,
+// and recognised by that exact shape alone.
+const QString TempSuffix = QStringLiteral(".tmp");
+constexpr int TempRandomLength = 6;
+
+bool isAlnum(QChar c) { return (c >= u'a' && c <= u'z') || (c >= u'A' && c <= u'Z') || (c >= u'0' && c <= u'9'); }
+
+bool isOwnTemp(const QString &candidate, const QString &fileName)
 {
-    if (!step(SaveStep::SyncFolder))
+    const QString prefix = u'.' + fileName + u'.';
+    if (candidate.size() != prefix.size() + TempRandomLength + TempSuffix.size() || !candidate.startsWith(prefix)
+        || !candidate.endsWith(TempSuffix))
         return false;
-    const int fd = ::open(encodedPath(folder).constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
-    if (fd < 0)
-        return false;
-    const bool ok = ::fsync(fd) == 0;
-    ::close(fd);
-    return ok;
+    for (int i = prefix.size(); i < prefix.size() + TempRandomLength; ++i)
+        if (!isAlnum(candidate[i]))
+            return false;
+    return true;
 }
 
 // A save cut short by a crash or a kill leaves its temporary file behind;
 // the player's next save clears them, so they do not pile up.
 void removeOrphans(const QString &folder, const QString &fileName)
 {
-    const QString prefix = u'.' + fileName + u'.';
     const QDir dir(folder);
     for (const QString &f : dir.entryList(QDir::Files | QDir::Hidden | QDir::System))
-        if (f.size() == prefix.size() + 6 && f.startsWith(prefix))
+        if (isOwnTemp(f, fileName))
             QFile::remove(dir.filePath(f));
 }
 
-// In place, as a folder that takes no new file still lets an existing file change.
-bool writeInPlace(const QString &path, const QByteArray &text)
+// Creates a new temporary file beside the save file, never over an existing one.
+bool createTemp(const QString &folder, const QString &fileName, QFile &tmp, int &err)
 {
-    const int fd = ::open(encodedPath(path).constData(), O_WRONLY | O_CLOEXEC);
-    if (fd < 0)
+    static const char Letters[] = "ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz0123456789";
+    for (int attempt = 0; attempt < 100; ++attempt) {
+        QString random;
+        for (int i = 0; i < TempRandomLength; ++i)
+            random += QLatin1Char(Letters[QRandomGenerator::global()->bounded(int(sizeof Letters - 1))]);
+        tmp.setFileName(folder + QStringLiteral("/.") + fileName + u'.' + random + TempSuffix);
+        if (!step(SaveStep::CreateTemp, err))
+            return false;
+        errno = 0;
+        if (tmp.open(QIODevice::WriteOnly | QIODevice::NewOnly | QIODevice::Unbuffered))
+            return true;
+        err = lastError();
+        if (err != EEXIST)
+            return false;
+    }
+    return false;
+}
+
+// In place, as a folder that takes no new file still lets an existing file
+// change, and as the format allows: bytes beyond the new text stay.
+bool writeInPlace(const QString &path, const QByteArray &text, int &err)
+{
+    QFile f(path);
+    errno = 0;
+    if (!f.open(QIODevice::ReadWrite | QIODevice::ExistingOnly | QIODevice::Unbuffered)) {
+        err = lastError();
         return false;
-    const bool ok = writeAllAt(fd, text) && step(SaveStep::Flush) && ::fsync(fd) == 0;
-    const int err = errno;
-    const bool closed = ::close(fd) == 0;
-    errno = err;
-    return ok && closed;
+    }
+    const bool ok = writeAll(f, text, err) && step(SaveStep::Flush, err) && platform::syncFile(f, err);
+    f.close();
+    return ok;
 }
 
 // The new text followed by whatever the old file held beyond it, written to a
 // temporary file that replaces the old one only once it is safely on disk.
 bool replaceDurably(const QString &path, const QByteArray &text, int &err)
 {
-    // One look at the old file: whether it is there, how long, and its mode.
-    struct stat old{};
-    const bool exists = ::stat(encodedPath(path).constData(), &old) == 0;
+    const QFileInfo old(path);
+    const bool exists = old.exists();
     QByteArray content = text;
-    if (exists && old.st_size > text.size()) {
+    if (exists && old.size() > text.size()) {
         QByteArray bytes;
         if (!readAll(path, bytes, err))
             return false;
         content += bytes.mid(text.size());
     }
 
-    const QString folder = QFileInfo(path).path();
-    removeOrphans(folder, QFileInfo(path).fileName());
-    QByteArray tmpl = encodedPath(folder + QStringLiteral("/.") + QFileInfo(path).fileName() + QStringLiteral(".XXXXXX"));
-    int fd = -1;
-    if (step(SaveStep::CreateTemp))
-        fd = ::mkostemp(tmpl.data(), O_CLOEXEC);
-    if (fd < 0) {
-        err = errno;
-        if ((err == EACCES || err == EPERM || err == EROFS) && exists) {
-            if (writeInPlace(path, text))
-                return true;
-            err = errno;
-        }
+    const QString folder = old.path(), fileName = old.fileName();
+    removeOrphans(folder, fileName);
+    // A file from elsewhere whose name leaves no room for a temporary name
+    // beside it is still the player's collection: it is rewritten in place.
+    if (!tempNameFits(fileName)) {
+        if (exists)
+            return writeInPlace(path, text, err);
+        err = ENAMETOOLONG;
         return false;
     }
-    // mkostemp makes the file private; give it the mode the old file had, or
-    // the one a newly created file would get.
-    if (exists) {
-        ::fchmod(fd, old.st_mode & 07777);
-    } else {
-        const mode_t mask = ::umask(0);
-        ::umask(mask);
-        ::fchmod(fd, 0666 & ~mask);
+    QFile tmp;
+    if (!createTemp(folder, fileName, tmp, err)) {
+        if ((err == EACCES || err == EPERM || err == EROFS) && exists)
+            return writeInPlace(path, text, err);
+        return false;
     }
-    bool ok = writeAllAt(fd, content) && step(SaveStep::Flush) && ::fsync(fd) == 0;
-    err = ok ? 0 : errno;
-    const bool closeStep = step(SaveStep::Close);
-    if (!closeStep && ok)
-        err = errno;
-    if (::close(fd) != 0 && ok && closeStep)
-        err = errno;
-    ok = ok && closeStep && err == 0;
-    if (ok && !(step(SaveStep::Rename) && ::rename(tmpl.constData(), encodedPath(path).constData()) == 0)) {
-        err = errno;
+    // The new file keeps the old one's permissions; a first save gets what any
+    // new file gets.
+    if (exists)
+        tmp.setPermissions(QFile::permissions(path));
+    bool ok = writeAll(tmp, content, err) && step(SaveStep::Flush, err) && platform::syncFile(tmp, err);
+    if (!step(SaveStep::Close, err))
+        ok = false;
+    tmp.close();
+    if (ok && tmp.error() != QFileDevice::NoError) {
+        err = EIO;
         ok = false;
     }
+    ok = ok && step(SaveStep::Rename, err) && platform::replaceFile(tmp.fileName(), path, err);
     if (!ok) {
-        ::unlink(tmpl.constData());
+        QFile::remove(tmp.fileName());
         return false;
     }
     // The new file is in place either way; a folder that cannot be synced only
     // leaves its name less certain across a power cut, so the save stands.
-    syncFolder(folder);
+    int ignored = 0;
+    if (step(SaveStep::SyncFolder, ignored))
+        platform::syncFolder(folder, ignored);
     return true;
 }
 
 } // namespace
+
+bool tempNameFits(const QString &fileName)
+{
+    const QString longest = u'.' + fileName + u'.' + QString(TempRandomLength, u'X') + TempSuffix;
+    return longest.toUtf8().size() <= MaxFileNameBytes;
+}
+
+int nameExcess(const QString &name)
+{
+    int excess = 0;
+    while (excess < name.size() && !tempNameFits(name.left(name.size() - excess) + QStringLiteral(".sav")))
+        ++excess;
+    return excess;
+}
 
 void setSaveFaultHook(SaveFaultHook hook) { faultHook() = std::move(hook); }
 
@@ -306,6 +343,16 @@ ReadResult readSave(const QString &name)
     return decodeSaveFile(name, bytes);
 }
 
+bool isCollection(const QByteArray &mask)
+{
+    if (mask.size() < DeckSize)
+        return false;
+    for (int i = 0; i < DeckSize; ++i)
+        if (mask[i] != '0' && mask[i] != '1')
+            return false;
+    return true;
+}
+
 ReadResult decodeSaveFile(const QString &name, const QByteArray &bytes)
 {
     // The first line is the save text: up to a carriage return, if there is one.
@@ -315,7 +362,11 @@ ReadResult decodeSaveFile(const QString &name, const QByteArray &bytes)
     const Decoded d = length > MaxNameLength ? Decoded{{}, DecodeError::BadInput} : decodeSave(Int16(length), line);
     QString problem;
     switch (d.error) {
-    case DecodeError::None: return {d.mask, {}};
+    case DecodeError::None:
+        if (isCollection(d.mask))
+            return {d.mask, {}};
+        problem = QStringLiteral("в нём нет коллекции карт");
+        break;
     case DecodeError::Empty: problem = QStringLiteral("файл пуст"); break;
     case DecodeError::BadInput: problem = QStringLiteral("имя игрока должно содержать от 1 до %1 символов").arg(MaxNameLength); break;
     case DecodeError::FillerTooLong: problem = QStringLiteral("заголовок не соответствует содержимому"); break;

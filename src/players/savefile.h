@@ -50,6 +50,18 @@ ReadResult readSave(const QString &name);
 // What readSave makes of a file's bytes: the first line, unscrambled for the name.
 ReadResult decodeSaveFile(const QString &name, const QByteArray &bytes);
 
+// A decoded file holds a collection when its first 36 characters are each
+// "0" or "1"; anything after them is left over from a longer earlier save.
+bool isCollection(const QByteArray &mask);
+
+// The longest file name the file systems take, in bytes.
+constexpr int MaxFileNameBytes = 255;
+// Whether a save file of this name leaves room for its temporary file beside it.
+bool tempNameFits(const QString &fileName);
+// How many characters a new player's name must lose for its saves to be
+// written safely; 0 when it fits.
+int nameExcess(const QString &name);
+
 // Writes the save text of the mask durably; an error message or empty.
 // Bytes of a longer earlier file beyond the new text are kept, as the format expects.
 QString writeSave(const QString &name, const QByteArray &mask, RandomSource &rnd);

@@ -22,6 +22,10 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
     if (!r.error.isEmpty() && (!r.mask.isEmpty() || !r.error.contains(QStringLiteral("«") + name + QStringLiteral("»"))))
         std::abort();
 
+    // Whatever is accepted holds a collection: 36 characters "0" or "1" first.
+    if (r.error.isEmpty() && !isCollection(r.mask))
+        std::abort();
+
     // Whatever decodes is split into two lists that hold the 36 cards once each.
     Module1 m;
     distributeMask(m, r.mask);

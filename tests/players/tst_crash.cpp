@@ -70,6 +70,11 @@ private slots:
         QDir().mkdir("save");
         EngineRandom rnd;
         QVERIFY(writeSave(QStringLiteral("Жертва"), A, rnd).isEmpty());
+        // Neighbours that look like the victim's temporary files, and are not.
+        const QStringList neighbours{QStringLiteral(".Жертва.sav.ab.sav"), QStringLiteral(".Жертва.sav.backup"),
+                                     QStringLiteral("Жертва.sav.Ab12Cd.sav")};
+        for (const QString &n : neighbours)
+            WorkDir::write("save/" + n, n.toUtf8());
         std::mt19937 delays(1213);
         int kills = 0;
         for (int i = 0; i < 1000; ++i) {
@@ -88,7 +93,12 @@ private slots:
         }
         // What a kill left half-written, the next save clears away.
         QVERIFY(writeSave(QStringLiteral("Жертва"), A, rnd).isEmpty());
-        QCOMPARE(QDir("save").entryList(QDir::Files | QDir::Hidden), QStringList{QStringLiteral("Жертва.sav")});
+        QStringList expected = neighbours;
+        expected << QStringLiteral("Жертва.sav");
+        expected.sort();
+        QCOMPARE(QDir("save").entryList(QDir::Files | QDir::Hidden, QDir::Name), expected);
+        for (const QString &n : neighbours)
+            QCOMPARE(WorkDir::read("save/" + n), n.toUtf8());
         qInfo("crash: %d kills, the collection read back every time", kills);
     }
 

@@ -6,6 +6,8 @@
 #include "cardlists.h"
 #include "players/registration.h"
 #include "players/savefile.h"
+#include "cards/catalogue.h"
+#include "stakes/transfer.h"
 #include "scripted.h"
 #include "workdir.h"
 
@@ -72,7 +74,11 @@ private slots:
         QTest::newRow("line feed") << QStringLiteral("a\nb") << U << QStringLiteral("управляющие");
         QTest::newRow("tab") << QStringLiteral("a\tb") << U << QStringLiteral("управляющие");
         QTest::newRow("delete") << QStringLiteral("a\x7f") << U << QStringLiteral("управляющие");
-        QTest::newRow("cyrillic over 255 bytes") << QString(126, u'Ж') << U << QStringLiteral("имени файла");
+        // A save needs room for its temporary file: ".NAME.sav.XXXXXX.tmp" in 255 bytes.
+        QTest::newRow("cyrillic one past the limit") << QString(120, u'Ж') << U << QStringLiteral("сократите его на 1 символ.");
+        QTest::newRow("mixed one past the limit") << QString(119, u'Ж') + "ab" << U << QStringLiteral("на 1 символ.");
+        QTest::newRow("cyrillic 122 letters") << QString(122, u'Ж') << U << QStringLiteral("на 3 символа.");
+        QTest::newRow("cyrillic 125 letters") << QString(125, u'Ж') << U << QStringLiteral("на 6 символов.");
         QTest::newRow("colon on windows") << QStringLiteral("a:b") << W << QStringLiteral(":");
         QTest::newRow("question mark on windows") << QStringLiteral("a?") << W << QStringLiteral("?");
         QTest::newRow("CON on windows") << QStringLiteral("con") << W << QStringLiteral("зарезервировано");
@@ -96,18 +102,31 @@ private slots:
         QTest::newRow("cyrillic") << QStringLiteral("Вася") << W;
         QTest::newRow("spaces around") << QStringLiteral("  Вася  ") << W;
         QTest::newRow("punctuation") << QStringLiteral("Dr. Who, 2-й!") << W;
-        QTest::newRow("128 characters") << QString(128, u'a') << W;
-        QTest::newRow("cyrillic 125 letters, 254 bytes") << QString(125, u'Ж') << U;
+        QTest::newRow("latin at the limit, 128 letters") << QString(128, u'a') << W;
+        QTest::newRow("cyrillic at the limit, 119 letters") << QString(119, u'Ж') << U;
+        QTest::newRow("mixed at the limit, 239 bytes") << QString(119, u'Ж') + "a" << U;
         QTest::newRow("colon elsewhere") << QStringLiteral("a:b") << U;
         QTest::newRow("CON elsewhere") << QStringLiteral("CON") << U;
         QTest::newRow("COM0 is no device") << QStringLiteral("COM0") << W;
         QTest::newRow("dots and more") << QStringLiteral("...a") << U;
     }
+    // An admitted name can be created, saved, read back and saved again.
     void admittedNames()
     {
         QFETCH(QString, name);
         QFETCH(int, platform);
         QCOMPARE(nameProblem(name, Platform(platform)), QString());
+        WorkDir wd;
+        Module1 m;
+        ScriptedRandom rnd;
+        rnd.endless = true;
+        m.Rnd = &rnd;
+        QCOMPARE(startPlayer(m, name, {}), QString());
+        QCOMPARE(readSave(name).mask.left(36), InitialMask);
+        const QByteArray later = "000011110000000000000000000000000001";
+        QCOMPARE(writeSave(name, later, rnd), QString());
+        QCOMPARE(readSave(name).mask.left(36), later);
+        QCOMPARE(QDir("save").entryList(QDir::Files | QDir::Hidden), QStringList{name + ".sav"});
     }
 
     void listingIsCaseSensitiveAndStable()
@@ -169,6 +188,7 @@ private slots:
         QTest::newRow("129 characters") << QString(129, u'z') << true;
         QTest::newRow("300 characters") << QString(300, u'z') << true;
         QTest::newRow("cyrillic over the byte limit") << QString(126, u'Щ') << true;
+        QTest::newRow("cyrillic too long for a safe save") << QString(122, u'Щ') << true;
         QTest::newRow("registered name in capitals") << QStringLiteral("ВАСЯ") << false;
         QTest::newRow("registered name in lower case") << QStringLiteral("вася") << false;
         QTest::newRow("registered name") << QStringLiteral("Вася") << false;
@@ -207,6 +227,54 @@ private slots:
                 after.remove(made);
         }
         QCOMPARE(after, before);
+    }
+
+    // A save changes nothing but its own file: a player registers and then
+    // finishes a match beside one neighbour file; only a temporary file that
+    // a killed save of this very player left behind may go.
+    void saveTouchesOnlyItsOwnFile_data()
+    {
+        QTest::addColumn<QString>("player");
+        QTest::addColumn<QString>("neighbour");
+        QTest::addColumn<bool>("removed");
+        QTest::newRow("the player .q.sav.ab") << "q" << ".q.sav.ab.sav" << false;
+        QTest::newRow("the player .q.sav.abcdef") << "q" << ".q.sav.abcdef.sav" << false;
+        QTest::newRow("the player q.sav.XyZ123") << "q" << "q.sav.XyZ123.sav" << false;
+        QTest::newRow("a hidden backup") << "q" << ".q.sav.backup" << false;
+        QTest::newRow("a backup") << "q" << "q.sav.backup" << false;
+        QTest::newRow("another player") << "q" << QStringLiteral("Вася.sav") << false;
+        QTest::newRow("the player XXXXXXq") << "q" << "XXXXXXq.sav" << false;
+        QTest::newRow("q beside the player XXXXXXq") << "XXXXXXq" << "q.sav" << false;
+        QTest::newRow("an earlier build's leftover shape") << "q" << ".q.sav.Ab12Cd" << false;
+        QTest::newRow("another player's leftover") << "q" << ".qq.sav.Ab12Cd.tmp" << false;
+        QTest::newRow("a leftover of a killed save") << "q" << ".q.sav.Ab12Cd.tmp" << true;
+    }
+    void saveTouchesOnlyItsOwnFile()
+    {
+        QFETCH(QString, player);
+        QFETCH(QString, neighbour);
+        QFETCH(bool, removed);
+        WorkDir wd;
+        QDir().mkdir("save");
+        const QByteArray content = "\x01 whatever it holds \xff";
+        WorkDir::write("save/" + neighbour, content);
+        const QStringList listed = listPlayers().names;
+        EngineRandom rnd;
+        Module1 m;
+        m.Rnd = &rnd;
+        QCOMPARE(startPlayer(m, player, listed), QString());
+        m.PlayerStake = CardName(m.PlayerCards[0]);
+        m.CompStake = CardName(m.CompCards[0]);
+        QCOMPARE(settleMatch(m, Outcome::Won).saveError, QString());
+
+        QStringList expected{player + ".sav"};
+        if (!removed)
+            expected << neighbour;
+        expected.sort();
+        QCOMPARE(QDir("save").entryList(QDir::Files | QDir::Hidden, QDir::Name), expected);
+        if (!removed)
+            QCOMPARE(WorkDir::read("save/" + neighbour), content);
+        QCOMPARE(readSave(player).mask.left(36).count('1'), 5);
     }
 
     void refusedStartChangesNothing()

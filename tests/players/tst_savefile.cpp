@@ -10,6 +10,12 @@ using namespace SaveFormat;
 
 namespace {
 
+QByteArray saveText(const QString &name, const QByteArray &mask)
+{
+    EngineRandom rnd;
+    return ScrambleSave(Int16(name.size()), mask, rnd);
+}
+
 QByteArray randomMask(int length, quint32 seed)
 {
     QRandomGenerator g(seed);
@@ -193,6 +199,15 @@ private slots:
         QTest::newRow("filler longer than the text") << QByteArray("\xff" "abc") << QStringLiteral("заголовок");
         QTest::newRow("code below zero") << QByteArray("\x31\x8c\x10\x8c\x8c\x8c\x8c") << QStringLiteral("повреждено");
         QTest::newRow("code above 255") << QByteArray("\x01\x8c\xff\x8c") << QStringLiteral("повреждено");
+        // Decodes without error, but into a few characters that are no collection.
+        QByteArray counting;
+        for (int i = 1; i <= 60; ++i)
+            counting += char(i);
+        QTest::newRow("bytes 1 to 60") << counting << QStringLiteral("нет коллекции");
+        QTest::newRow("a collection cut short") << saveText("x", Collection).left(40) << QStringLiteral("нет коллекции");
+        QByteArray two = Collection;
+        two[35] = '2';
+        QTest::newRow("a 2 at the last card") << saveText("x", two) << QStringLiteral("нет коллекции");
     }
     void corruptFiles()
     {
@@ -206,6 +221,44 @@ private slots:
         QVERIFY2(r.error.contains(problem), qPrintable(r.error));
         QVERIFY(r.error.contains(QStringLiteral("«x»")));
         QCOMPARE(WorkDir::read("save/x.sav"), content);
+    }
+
+    // Whatever the game writes reads back as a collection, with or without
+    // the leftover bytes of a longer earlier save.
+    void everySavedFileIsACollection()
+    {
+        for (quint32 seed = 0; seed < 500; ++seed) {
+            const int length = 1 + seed % 128;
+            const QByteArray mask = randomMask(36, seed);
+            ScriptedRandom shorter = fillers(4 + seed % 8, 36, (seed % 10) / 10.0f);
+            ScriptedRandom longer = fillers(12 + seed % 8, 36, (seed % 7) / 7.0f);
+            const QByteArray old = ScrambleSave(Int16(length), randomMask(36, ~seed), longer);
+            const QByteArray text = ScrambleSave(Int16(length), mask, shorter);
+            for (const QByteArray &file : {text, text + old.mid(text.size())}) {
+                const ReadResult r = decodeSaveFile(QString(length, u'я'), file);
+                QVERIFY2(r.error.isEmpty(), qPrintable(r.error));
+                QCOMPARE(r.mask.left(36), mask);
+            }
+        }
+    }
+
+    // A file whose name leaves no room for a temporary file beside it (made
+    // elsewhere, or by an earlier build) is still rewritten: in place.
+    void overLongExistingFileIsRewrittenInPlace()
+    {
+        WorkDir wd;
+        QDir().mkdir("save");
+        const QString name(125, u'Ж'); // 254 bytes with ".sav"
+        QVERIFY(!tempNameFits(name + ".sav"));
+        ScriptedRandom first = fillers(10, 36, 0.5f);
+        WorkDir::write(savePath(name), ScrambleSave(Int16(125), InitialMask, first));
+        QCOMPARE(readSave(name).mask, InitialMask);
+        EngineRandom rnd;
+        QCOMPARE(writeSave(name, Collection, rnd), QString());
+        QCOMPARE(readSave(name).mask.left(36), Collection);
+        QCOMPARE(writeSave(name, InitialMask, rnd), QString());
+        QCOMPARE(readSave(name).mask.left(36), InitialMask);
+        QCOMPARE(QDir("save").entryList(QDir::Files | QDir::Hidden), QStringList{name + ".sav"});
     }
 
     void missingFileIsAMessage()

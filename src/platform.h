@@ -1,0 +1,28 @@
+// SPDX-FileCopyrightText: 2026 The Morvast developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+#pragma once
+// The little that Qt's portable classes do not offer: making a file and its
+// folder durable, replacing a file atomically, keeping a file size limit from
+// ending the run, and memory that is filled in one call. Every function sets
+// `err` to an errno value when it fails.
+#include <QString>
+#include <cstddef>
+
+class QFileDevice;
+
+namespace platform {
+
+// Flushes Qt's buffer and the system's cache of an open file to the disk.
+bool syncFile(QFileDevice &file, int &err);
+// Makes a rename inside the folder durable; a no-op where the system has no such step.
+bool syncFolder(const QString &folder, int &err);
+// Puts `from` in the place of `to` in one step, replacing `to` if it is there.
+bool replaceFile(const QString &from, const QString &to, int &err);
+// Past a file size limit a write fails and says so, instead of the process ending.
+void ignoreFileSizeSignal();
+
+// Memory for decoded pictures, filled in one call where the system can; null on failure.
+unsigned char *allocateFilled(std::size_t bytes);
+void release(unsigned char *memory, std::size_t bytes);
+
+} // namespace platform
