@@ -25,7 +25,9 @@ struct Desk : Harness {
     {
         main->MDIForm_Load();
         settle();
-        QApplication::setActiveWindow(main.get());
+        main->activateWindow();
+        if (!QTest::qWaitForWindowActive(main.get()))
+            qWarning("the main window did not become active");
     }
     QWidget *focus() { return QApplication::focusWidget(); }
     void key(Qt::Key k, const char *where)

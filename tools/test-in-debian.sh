@@ -1,0 +1,52 @@
+#!/usr/bin/env bash
+# SPDX-FileCopyrightText: 2026 The Morvast developers
+# SPDX-License-Identifier: GPL-3.0-or-later
+# Runs the test command in a bare Debian root of another release, made with
+# debootstrap from Debian's archive, as a player's fresh machine would be.
+# Needs root. Tests what is committed (a clone of HEAD).
+#   tools/test-in-debian.sh [RELEASE]      (default: trixie, Debian 13)
+# The root is kept in $MORVAST_ROOTS (default /var/cache/morvast-ci), so that a
+# second run does not fetch it again; it is made afresh when missing.
+set -euo pipefail
+cd "$(dirname "$0")/.."
+release=${1:-trixie}
+roots=${MORVAST_ROOTS:-/var/cache/morvast-ci}
+root=$roots/$release
+[ "$(id -u)" -eq 0 ] || { echo "test-in-debian: needs root (chroot, mounts)" >&2; exit 2; }
+command -v debootstrap >/dev/null || {
+    apt-get update -qq
+    DEBIAN_FRONTEND=noninteractive apt-get install -y -qq --no-install-recommends debootstrap
+}
+
+if [ ! -e "$root/.complete" ]; then
+    echo "test-in-debian: making a $release root in $root"
+    rm -rf "$root.new"
+    mkdir -p "$roots"
+    debootstrap --variant=minbase "$release" "$root.new" http://deb.debian.org/debian >/dev/null
+    rm -rf "$root"
+    mv "$root.new" "$root"
+    touch "$root/.complete"
+fi
+
+unmount() {
+    for m in sys dev proc; do
+        mountpoint -q "$root/$m" && umount -R -l "$root/$m"
+    done
+    true
+}
+trap unmount EXIT
+mount -t proc proc "$root/proc"
+mount --rbind /dev "$root/dev"
+mount --make-rslave "$root/dev"
+mount --rbind /sys "$root/sys"
+mount --make-rslave "$root/sys"
+cp /etc/resolv.conf "$root/etc/resolv.conf"
+
+rm -rf "$root/work/morvast"
+mkdir -p "$root/work"
+git clone -q --no-hardlinks "$PWD" "$root/work/morvast"
+start=$(date +%s)
+chroot "$root" /usr/bin/env -i HOME=/root PATH=/usr/local/sbin:/usr/local/bin:/usr/sbin:/usr/bin:/sbin:/bin \
+    LANG=C.UTF-8 CI="${CI:-}" MORVAST_WERROR="${MORVAST_WERROR:-OFF}" \
+    bash -c 'cd /work/morvast && bash tools/test.sh'
+echo "test-in-debian: $release passed in $(( $(date +%s) - start )) s"
