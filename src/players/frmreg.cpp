@@ -39,6 +39,7 @@ FrmReg::FrmReg(Context &c) : Screen(c)
     cmbReg->setCompleter(nullptr);
     cmbReg->setDuplicatesEnabled(true);
     cmbReg->setAccessibleName(QStringLiteral("имя игрока"));
+    cmbReg->lineEdit()->setAccessibleName(cmbReg->accessibleName()); // what a screen reader meets when typing
     place(cmbReg, 4080, 840, 3495, 315);
     // Keys reach the combo box, which hands them to its line edit directly.
     cmbReg->installEventFilter(this);

@@ -33,8 +33,8 @@ QLabel *label(QWidget *parent, const char *name, const QString &text, QRect r)
     return l;
 }
 
-void frameWithAddress(QWidget *parent, const char *frameName, QRect frameRect, const char *boxName,
-                      const QString &address, QRect boxRect, const QString &what)
+QLineEdit *frameWithAddress(QWidget *parent, const char *frameName, QRect frameRect, const char *boxName,
+                            const QString &address, QRect boxRect, const QString &what)
 {
     auto *f = new QFrame(parent);
     f->setObjectName(QString::fromUtf8(frameName));
@@ -45,10 +45,12 @@ void frameWithAddress(QWidget *parent, const char *frameName, QRect frameRect, c
     t->setObjectName(QString::fromUtf8(boxName));
     t->setFont(timesFont(21.75, true));
     t->setAlignment(Qt::AlignCenter);
+    // Read-only, but reachable by keyboard and selectable, so an address can be copied.
     t->setReadOnly(true);
-    t->setFocusPolicy(Qt::NoFocus);
+    t->setFocusPolicy(Qt::StrongFocus);
     t->setAccessibleName(what);
     t->setGeometry(boxRect);
+    return t;
 }
 
 } // namespace
@@ -75,11 +77,11 @@ FrmUnload::FrmUnload(QWidget *parent) : QWidget(parent)
           QStringLiteral("Хотите найти в Internet информацию, MP3, Crack, рефераты, тогда зайдите на наш сайт и вы "
                          "получите лучшие возможности поиска в сети Internet"),
           twipsRect(120, 4800, 5535, 1335));
-    frameWithAddress(this, "Рамка1", twipsRect(0, 2040, 5775, 855), "tbMorvast", QStringLiteral("morvast.example"),
+    QLineEdit *site = frameWithAddress(this, "Рамка1", twipsRect(0, 2040, 5775, 855), "tbMorvast", QStringLiteral("morvast.example"),
                      twipsRect(960, 2160, 4095, 720), QStringLiteral("сайт игры"));
-    frameWithAddress(this, "frmRabota", twipsRect(0, 4080, 5775, 735), "tbrabota", QStringLiteral("rabota.example"),
+    QLineEdit *work = frameWithAddress(this, "frmRabota", twipsRect(0, 4080, 5775, 735), "tbrabota", QStringLiteral("rabota.example"),
                      twipsRect(960, 4200, 4095, 600), QStringLiteral("сайт о работе в интернете"));
-    frameWithAddress(this, "frmSearch", twipsRect(0, 6000, 5775, 735), "tbsearch", QStringLiteral("poisk.example"),
+    QLineEdit *search = frameWithAddress(this, "frmSearch", twipsRect(0, 6000, 5775, 735), "tbsearch", QStringLiteral("poisk.example"),
                      twipsRect(960, 6120, 4095, 585), QStringLiteral("поисковый сайт"));
 
     auto *exit = new QPushButton(QStringLiteral("Выход"), this);
@@ -88,6 +90,10 @@ FrmUnload::FrmUnload(QWidget *parent) : QWidget(parent)
     exit->setDefault(true);
     exit->setFocus();
     connect(exit, &QPushButton::clicked, this, &FrmUnload::cmbExit_Click);
+    // The button first, then the three addresses from top to bottom.
+    setTabOrder(exit, site);
+    setTabOrder(site, work);
+    setTabOrder(work, search);
 
     if (const QScreen *s = QGuiApplication::primaryScreen())
         move(s->availableGeometry().center() - rect().center());

@@ -5,12 +5,34 @@
 #include <QKeyEvent>
 #include <QLabel>
 #include <QListWidget>
+#include <QPainter>
+#include <qdrawutil.h>
 #include <QPushButton>
 
 #include "../assets/cardpictures.h"
 #include "../shell/look.h"
 #include "../shell/message.h"
 #include "transfer.h"
+
+namespace {
+
+// A picture with its border drawn over its edge: a border inside the label
+// would shrink its contents and make every picture go through scaling, and a
+// control of its own over it would be one more element for screen readers.
+class FramedPicture : public QLabel {
+public:
+    using QLabel::QLabel;
+
+protected:
+    void paintEvent(QPaintEvent *e) override
+    {
+        QLabel::paintEvent(e);
+        QPainter p(this);
+        qDrawPlainRect(&p, rect(), palette().color(QPalette::WindowText), 1);
+    }
+};
+
+} // namespace
 
 FrmCard::FrmCard(Context &c) : Screen(c)
 {
@@ -35,18 +57,11 @@ FrmCard::FrmCard(Context &c) : Screen(c)
     connect(lsbCard, &QListWidget::itemSelectionChanged, this, &FrmCard::lsbCard_Click);
     lsbCard->installEventFilter(this);
 
-    imgCard = new QLabel(this);
+    imgCard = new FramedPicture(this);
     imgCard->setObjectName(QStringLiteral("imgCard"));
     imgCard->setScaledContents(true);
     imgCard->setAccessibleName(QStringLiteral("картинка выбранной карты"));
     place(imgCard, 4080, 1080, 4260, 5760);
-    // The border is drawn over the picture's edge by a frame of its own: a
-    // border inside the label would shrink its contents and make every
-    // picture go through scaling.
-    auto *border = new QFrame(imgCard);
-    border->setFrameStyle(QFrame::Box | QFrame::Plain);
-    border->setGeometry(imgCard->rect());
-    border->setAttribute(Qt::WA_TransparentForMouseEvents);
 
     CmbGo = new QPushButton(QStringLiteral("Вперед"), this);
     CmbGo->setObjectName(QStringLiteral("CmbGo"));

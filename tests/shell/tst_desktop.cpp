@@ -1,6 +1,8 @@
 // SPDX-FileCopyrightText: 2026 The Morvast developers
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include <QAccessible>
+#include <QClipboard>
+#include <QLineEdit>
 #include <QtTest>
 
 #include "cards/catalogue.h"
@@ -43,23 +45,34 @@ struct Desk : Harness {
         collectNames(QAccessible::queryAccessibleInterface(main.get()), names);
         return names;
     }
-    // Controls of the loaded screens whose accessible name is empty.
+    // Every element of the loaded screens' accessibility trees that has no
+    // name, with or without an object name behind it.
     QStringList nameless()
     {
         QStringList missing;
-        for (ScreenId s : AllScreens) {
-            if (!screens().isLoaded(s))
-                continue;
-            const QString screen = screenName(s);
-            for (QWidget *w : screens().window(s)->widget()->findChildren<QWidget *>()) {
-                if (w->objectName().isEmpty() || w->objectName().startsWith("qt_"))
-                    continue;
-                QAccessibleInterface *iface = QAccessible::queryAccessibleInterface(w);
-                if (!iface || iface->text(QAccessible::Name).isEmpty())
-                    missing << QString(screen) + "." + w->objectName();
-            }
-        }
+        for (ScreenId s : AllScreens)
+            if (screens().isLoaded(s))
+                collectNameless(QAccessible::queryAccessibleInterface(screens().window(s)->widget()), screenName(s),
+                                missing);
         return missing;
+    }
+    static void collectNameless(QAccessibleInterface *iface, const QString &path, QStringList &missing, int depth = 0)
+    {
+        if (!iface || depth > 20)
+            return;
+        if (iface->state().invisible)
+            return;
+        for (int i = 0; i < iface->childCount(); ++i) {
+            QAccessibleInterface *child = iface->child(i);
+            if (!child || child->state().invisible)
+                continue;
+            const QObject *o = child->object();
+            const QString where = path + "/" + (o && !o->objectName().isEmpty() ? o->objectName()
+                                                                                 : QString("%1#%2").arg(int(child->role())).arg(i));
+            if (child->text(QAccessible::Name).isEmpty())
+                missing << where;
+            collectNameless(child, where, missing, depth + 1);
+        }
     }
 };
 
@@ -166,6 +179,35 @@ private slots:
             QAccessibleInterface *iface = QAccessible::queryAccessibleInterface(w);
             QVERIFY2(iface && !iface->text(QAccessible::Name).isEmpty(), qPrintable(w->objectName()));
         }
+    }
+
+    // "Выход" has the first focus; Tab reaches the three addresses in order and
+    // comes back to it, and an address can be copied but not changed.
+    void exitScreenAddressesByKeyboard()
+    {
+        QPointer<FrmUnload> u = new FrmUnload;
+        u->show();
+        u->activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(u.data()));
+        QCOMPARE(QApplication::focusWidget()->objectName(), QStringLiteral("cmbExit"));
+        const QStringList order{"tbMorvast", "tbrabota", "tbsearch", "cmbExit"};
+        const QStringList addresses{"morvast.example", "rabota.example", "poisk.example"};
+        for (int i = 0; i < order.size(); ++i) {
+            QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+            QCOMPARE(QApplication::focusWidget()->objectName(), order[i]);
+            if (i < addresses.size()) {
+                auto *box = qobject_cast<QLineEdit *>(QApplication::focusWidget());
+                QTest::keyClick(box, Qt::Key_C, Qt::ControlModifier);
+                QCOMPARE(QGuiApplication::clipboard()->text(), addresses[i]);
+                QTest::keyClicks(box, "x");
+                QCOMPARE(box->text(), addresses[i]);
+            }
+        }
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab, Qt::ShiftModifier);
+        QCOMPARE(QApplication::focusWidget()->objectName(), QStringLiteral("tbsearch"));
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return); // "Выход" closes the screen
+        QTRY_VERIFY(!u || !u->isVisible());
     }
 
     void toolkitSpeaksRussian()
