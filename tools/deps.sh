@@ -10,9 +10,10 @@ set -euo pipefail
 packages=(cmake g++ make qt6-base-dev qt6-translations-l10n fonts-liberation)
 if [ "${1:-build}" = test ]; then
     # A real window and its window manager, the desktop validators, the
-    # sanitizer build (clang, its runtime, the symbolizer) and the licence check.
+    # sanitizer build (clang, its runtime, the symbolizer) and the licence check
+    # (reuse, which asks git what is ignored).
     packages+=(xvfb xauth openbox xdotool x11-utils desktop-file-utils appstream
-               clang libclang-rt-dev llvm reuse libx11-dev)
+               clang libclang-rt-dev llvm reuse git libx11-dev)
 fi
 missing=()
 for p in "${packages[@]}"; do

@@ -34,8 +34,13 @@ void FrmMain::MDIForm_Load()
     Context &ctx = screens_->context();
     ctx.pictures.loadFaces();   // the face holder
     ctx.pictures.loadRewards(); // the reward holder
-    CenterForm(this, screens_->window(ScreenId::Reg));
+    ScreenWindow *reg = screens_->window(ScreenId::Reg);
+    CenterForm(this, reg);
     screens_->show(ScreenId::Reg);
+    // The frame of the main window is known only once the window manager has
+    // mapped it: until the screen is first painted, centre it again as news
+    // of the main window's size or position comes in.
+    new PlaceUntilPainted(this, reg, [this, reg] { CenterForm(this, reg); });
 }
 
 void FrmMain::closeEvent(QCloseEvent *e)
@@ -48,7 +53,9 @@ void FrmMain::closeEvent(QCloseEvent *e)
 
 void FrmMain::MDIForm_Unload()
 {
-    auto *farewell = new FrmUnload;
+    const QRect outer = frameGeometry(), inner = geometry();
+    auto *farewell = new FrmUnload(QMargins(inner.left() - outer.left(), inner.top() - outer.top(),
+                                            outer.right() - inner.right(), outer.bottom() - inner.bottom()));
     farewell->show();
 }
 

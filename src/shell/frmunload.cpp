@@ -55,7 +55,7 @@ QLineEdit *frameWithAddress(QWidget *parent, const char *frameName, QRect frameR
 
 } // namespace
 
-FrmUnload::FrmUnload(QWidget *parent) : QWidget(parent)
+FrmUnload::FrmUnload(const QMargins &frame, QWidget *parent) : QWidget(parent)
 {
     setObjectName(ExitScreenName.toString());
     setWindowTitle(QStringLiteral("Выход"));
@@ -95,8 +95,38 @@ FrmUnload::FrmUnload(QWidget *parent) : QWidget(parent)
     setTabOrder(site, work);
     setTabOrder(work, search);
 
-    if (const QScreen *s = QGuiApplication::primaryScreen())
-        move(s->availableGeometry().center() - rect().center());
+    expectedFrame_ = frame;
+    centre();
+}
+
+void FrmUnload::centre()
+{
+    const QScreen *s = QGuiApplication::primaryScreen();
+    if (!s)
+        return;
+    // The frame as the window manager drew it, once it has said; until then the expected one.
+    const QRect outerNow = frameGeometry(), inner = geometry();
+    const QMargins frame = outerNow == inner ? expectedFrame_
+                                             : QMargins(inner.left() - outerNow.left(), inner.top() - outerNow.top(),
+                                                        outerNow.right() - inner.right(),
+                                                        outerNow.bottom() - inner.bottom());
+    const QRect area = s->availableGeometry();
+    const QSize outer = size().grownBy(frame);
+    // A top-level window is moved by its outer top-left corner.
+    const QPoint target = area.topLeft()
+                          + centeredPosition(area.width() * 15.0f, area.height() * 15.0f, outer.width() * 15.0f,
+                                             outer.height() * 15.0f);
+    if (pos() != target)
+        move(target);
+}
+
+void FrmUnload::showEvent(QShowEvent *e)
+{
+    QWidget::showEvent(e);
+    if (!placing_) {
+        placing_ = true;
+        new PlaceUntilPainted(this, this, [this] { centre(); });
+    }
 }
 
 void FrmUnload::cmbExit_Click() { close(); }

@@ -4,6 +4,7 @@
 
 #include <QCloseEvent>
 #include <QMdiArea>
+#include <QWindow>
 
 #include "twips.h"
 
@@ -127,6 +128,40 @@ void ScreenModel::activated(QMdiSubWindow *w)
                 screen->Form_Activate();
         },
         Qt::QueuedConnection);
+}
+
+PlaceUntilPainted::PlaceUntilPainted(QWidget *watched, QWidget *painted, std::function<void()> place)
+    : QObject(painted), watched_(watched), window_(watched->windowHandle()), painted_(painted), place_(std::move(place))
+{
+    watched->installEventFilter(this);
+    if (window_)
+        window_->installEventFilter(this);
+    if (painted != watched)
+        painted->installEventFilter(this);
+}
+
+void PlaceUntilPainted::stop()
+{
+    if (watched_)
+        watched_->removeEventFilter(this);
+    if (window_)
+        window_->removeEventFilter(this);
+    painted_->removeEventFilter(this);
+    deleteLater();
+}
+
+bool PlaceUntilPainted::eventFilter(QObject *object, QEvent *e)
+{
+    if (object == painted_ && e->type() == QEvent::Paint) {
+        // Place first if the frame came with this very paint.
+        if (object == watched_)
+            place_();
+        stop();
+    } else if (object != painted_ || object == watched_) {
+        if (e->type() == QEvent::Move || e->type() == QEvent::Resize || e->type() == QEvent::Expose)
+            place_();
+    }
+    return false;
 }
 
 void CenterForm(QWidget *parent, QWidget *child)

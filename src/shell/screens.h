@@ -115,3 +115,22 @@ private:
 
 // Centres a child screen by outer sizes in the main window's client area.
 void CenterForm(QWidget *parent, QWidget *child);
+
+// On X11 a window manager says how big a window's frame is only once the
+// window is mapped, after the window was first placed. Until `painted` is
+// first painted, each news of `watched`'s size, position or exposure places
+// it again with what is known by then, so the player never sees it jump.
+class PlaceUntilPainted : public QObject {
+public:
+    PlaceUntilPainted(QWidget *watched, QWidget *painted, std::function<void()> place);
+
+protected:
+    bool eventFilter(QObject *object, QEvent *e) override;
+
+private:
+    void stop();
+    QPointer<QWidget> watched_;
+    QPointer<QWindow> window_;
+    QWidget *painted_;
+    std::function<void()> place_;
+};

@@ -1,0 +1,72 @@
+#!/usr/bin/env bash
+# SPDX-FileCopyrightText: 2026 The Morvast developers
+# SPDX-License-Identifier: GPL-3.0-or-later
+# Where the screens land under a window manager, measured from outside (run
+# by under_wm.sh): the registration screen at start-up and again after the
+# stake screen sends a cardless player back, each against CenterForm with the
+# main window's outer size from _NET_FRAME_EXTENTS; then the exit screen
+# against the screen's centre, by its outer size.
+#   placement.sh MORVAST READSAVE FINDCHILD
+set -euo pipefail
+game=$(readlink -f "$1") readsave=$(readlink -f "$2") findchild=$(readlink -f "$3")
+work=$(mktemp -d)
+trap 'kill $pid 2>/dev/null || true; rm -rf "$work"' EXIT
+cd "$work"
+"$readsave" Nocards 000000000000000000000000000000000000
+"$game" >"$work/log" 2>&1 & pid=$!
+
+wait_window() { timeout 20 xdotool search --sync --onlyvisible --name "$1" | head -n 1; }
+wait_focus() {
+    for _ in $(seq 50); do
+        [ "$(xdotool getactivewindow 2>/dev/null)" = "$1" ] && return 0
+        sleep 0.1
+    done
+    echo "placement: window $1 never got the focus"; exit 1
+}
+extents() { xprop -id "$1" _NET_FRAME_EXTENTS | sed 's/.*= //; s/,//g'; } # left right top bottom
+client() { xwininfo -id "$1" | awk '/Absolute upper-left X/{x=$NF} /Absolute upper-left Y/{y=$NF} /Width:/{w=$NF} /Height:/{h=$NF} END{print x, y, w, h}'; }
+near() { # what, got, expected: within 1 px
+    awk -v g="$2" -v e="$3" 'BEGIN { d = g - e; exit !(d <= 1 && d >= -1) }' || { echo "placement: $1 at $2, expected $3"; exit 1; }
+    echo "placement: $1 at $2 (expected $3)"
+}
+check_registration() { # WHEN
+    local l r t b x y w h cx cy cw ch
+    read -r l r t b < <(extents "$main")
+    read -r x y w h < <(client "$main")
+    read -r cx cy cw ch < <("$findchild" "$main")
+    # CenterForm: by the outer sizes of both, in the main window's client area.
+    near "$1: registration left" "$cx" "$(awk -v p=$((w + l + r)) -v c="$cw" 'BEGIN{print (p - c) / 2}')"
+    near "$1: registration top" "$cy" "$(awk -v p=$((h + t + b)) -v c="$ch" 'BEGIN{print (p - c) / 2}')"
+}
+
+main=$(wait_window '^Morvast$')
+wait_focus "$main"
+sleep 1
+check_registration "start-up"
+
+xdotool type --delay 30 "Nocards"
+xdotool key Return                  # the stake screen: no cards, a message
+message=""
+for _ in $(seq 100); do
+    message=$(xdotool search --onlyvisible --name '^Morvast$' | grep -v "^$main\$" | head -n 1 || true)
+    [ -n "$message" ] && break
+    sleep 0.1
+done
+[ -n "$message" ] || { echo "placement: no message for a cardless player"; exit 1; }
+sleep 0.5
+xdotool key Return                  # OK: back to a fresh registration screen
+sleep 1
+check_registration "back from the stake screen"
+
+xdotool key alt+F4
+farewell=$(wait_window '^Выход$')
+wait_focus "$farewell"
+sleep 0.5
+read -r l r t b < <(extents "$farewell")
+read -r x y w h < <(client "$farewell")
+read -r sw sh < <(xwininfo -root | awk '/Width:/{w=$NF} /Height:/{h=$NF} END{print w, h}')
+near "exit screen outer left" $((x - l)) "$(awk -v s="$sw" -v o=$((w + l + r)) 'BEGIN{print (s - o) / 2}')"
+near "exit screen outer top" $((y - t)) "$(awk -v s="$sh" -v o=$((h + t + b)) 'BEGIN{print (s - o) / 2}')"
+xdotool key Return
+for _ in $(seq 50); do kill -0 $pid 2>/dev/null || break; sleep 0.1; done
+echo "placement: passed"
