@@ -154,13 +154,17 @@ void FrmGame::apply(const Rules::Step &step)
         }
     }
     const Rules::Labels &l = step.labels;
+    // In the order a player reads them, which is also the order a screen
+    // reader hears the ones that changed.
     const std::pair<QLabel *, const std::optional<QString> *> writes[] = {
-        {lblMoe1, &l.playerPoints}, {lblMoe2, &l.playerWins}, {lblComp1, &l.compPoints},
+        {lblMoe1, &l.playerPoints}, {lblComp1, &l.compPoints}, {lblMoe2, &l.playerWins},
         {lblComp2, &l.compWins},    {lblBalans, &l.balance},
     };
     for (const auto &[label, text] : writes)
-        if (*text)
+        if (*text && label->text() != **text) {
             label->setText(**text);
+            announce(label, **text);
+        }
     if (step.reveal) {
         imgTemp->hide();
         imgTemp1->hide();

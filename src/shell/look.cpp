@@ -2,6 +2,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "look.h"
 
+#include <QAccessible>
 #include <QCoreApplication>
 #include <QLibraryInfo>
 #include <QLocale>
@@ -26,6 +27,17 @@ void fillBackground(QWidget *w, const QColor &color)
     p.setColor(QPalette::Window, color);
     w->setPalette(p);
     w->setAutoFillBackground(true);
+}
+
+void announce(QWidget *source, const QString &text)
+{
+#if QT_VERSION >= QT_VERSION_CHECK(6, 8, 0)
+    QAccessibleAnnouncementEvent event(source, text);
+    QAccessible::updateAccessibility(&event);
+#else
+    Q_UNUSED(source)
+    Q_UNUSED(text)
+#endif
 }
 
 bool loadToolkitTranslations()

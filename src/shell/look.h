@@ -13,5 +13,9 @@ extern const QColor SystemColor11; // stands in for the inactive window border c
 QFont screenFont(const QString &family, double points, bool bold, bool italic = false);
 void fillBackground(QWidget *w, const QColor &color);
 
+// Tells a screen reader, politely, what just changed on the screen (Qt 6.8 and
+// later; with an older Qt, nothing is announced).
+void announce(QWidget *source, const QString &text);
+
 // Qt's own Russian texts for its standard buttons and dialogs; false when missing.
 bool loadToolkitTranslations();

@@ -43,6 +43,15 @@ void FrmOutcome::Form_Load()
         ShowMessage(ctx.mainWindow, r.saveError);
 }
 
+void FrmOutcome::showEvent(QShowEvent *e)
+{
+    Screen::showEvent(e);
+    if (!announced_) {
+        announced_ = true;
+        announce(message, message->text());
+    }
+}
+
 void FrmOutcome::showCard(const QString &card) { ctx.pictures.ShowCardPicture(image, card); }
 
 void FrmOutcome::backToStakes()

@@ -17,6 +17,8 @@ public:
     void showCard(const QString &card);
 
 protected:
+    void showEvent(QShowEvent *e) override;
+
     struct Layout {
         QString caption, labelName, labelText, imageName, buttonName, buttonText;
         int labelLeft, imageLeft, buttonLeft;
@@ -31,6 +33,7 @@ protected:
 
 private:
     Outcome outcome_;
+    bool announced_ = false;
 };
 
 class FrmVins : public FrmOutcome {
