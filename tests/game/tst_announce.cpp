@@ -92,7 +92,8 @@ private slots:
         QFETCH(QStringList, buttons);
         QFETCH(QString, ending);
         Table t;
-        t.rnd.cards(cards);
+        for (int c : cards)
+            t.rnd.values.append(ScriptedRandom::forCard(c));
         const QStringList changed = t.press(buttons);
         QCOMPARE(heard, changed);
         QVERIFY2(heard.contains(ending), qPrintable(heard.join(" | ")));
