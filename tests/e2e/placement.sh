@@ -8,6 +8,7 @@
 # against the screen's centre, by its outer size.
 #   placement.sh MORVAST READSAVE FINDCHILD
 set -euo pipefail
+source "$(dirname "${BASH_SOURCE[0]}")/windows.sh"
 game=$(readlink -f "$1") readsave=$(readlink -f "$2") findchild=$(readlink -f "$3")
 work=$(mktemp -d)
 trap 'kill $pid 2>/dev/null || true; rm -rf "$work"' EXIT
@@ -15,14 +16,6 @@ cd "$work"
 "$readsave" Nocards 000000000000000000000000000000000000
 "$game" >"$work/log" 2>&1 & pid=$!
 
-wait_window() { timeout 20 xdotool search --sync --onlyvisible --name "$1" | head -n 1; }
-wait_focus() {
-    for _ in $(seq 50); do
-        [ "$(xdotool getactivewindow 2>/dev/null)" = "$1" ] && return 0
-        sleep 0.1
-    done
-    echo "placement: window $1 never got the focus"; exit 1
-}
 extents() { xprop -id "$1" _NET_FRAME_EXTENTS | sed 's/.*= //; s/,//g'; } # left right top bottom
 client() { xwininfo -id "$1" | awk '/Absolute upper-left X/{x=$NF} /Absolute upper-left Y/{y=$NF} /Width:/{w=$NF} /Height:/{h=$NF} END{print x, y, w, h}'; }
 near() { # what, got, expected: within 1 px

@@ -5,6 +5,7 @@
 # a card, deals a hand, closes the main window, presses "Выход", and checks the
 # exit code and the save file.   play.sh MORVAST READSAVE
 set -euo pipefail
+source "$(dirname "${BASH_SOURCE[0]}")/windows.sh"
 game=$(readlink -f "$1") readsave=$(readlink -f "$2")
 if [ -z "${E2E_INNER:-}" ]; then
     exec env E2E_INNER=1 xvfb-run -a -s "-screen 0 1280x1024x24 -nolisten tcp" bash "$0" "$@"
@@ -18,15 +19,6 @@ cd "$work"
 unset QT_QPA_PLATFORM
 "$game" >"$work/log" 2>&1 & pid=$!
 
-wait_window() { timeout 20 xdotool search --sync --onlyvisible --name "$1" | head -n 1; }
-# The window manager gives a new window the focus; wait for that before typing.
-wait_focus() {
-    for _ in $(seq 50); do
-        [ "$(xdotool getactivewindow 2>/dev/null)" = "$1" ] && return 0
-        sleep 0.1
-    done
-    echo "e2e: window $1 never got the focus"; exit 1
-}
 step() { echo "e2e: $*"; }
 
 main=$(wait_window '^Morvast$')
