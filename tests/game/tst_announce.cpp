@@ -106,8 +106,10 @@ private slots:
     void matchEnd()
     {
         Table t;
+        t.state.PlayerWins = 5; // the balance follows the wins: 2 × 5 − 0
         t.state.GameBalance = 10;
         t.rnd.cards({33, 34, 17, 18});
+        t.rnd.endless = true; // the save that the win screen's load writes
         const QStringList changed = t.press({"CmbSdacha"});
         QVERIFY(t.isLoaded("FrmVins"));
         const QString message = t.control<QLabel>("FrmVins", "lblVins")->text();
