@@ -33,6 +33,8 @@ int main(int argc, char **argv)
                 right = x > right ? x : right;
                 bottom = y > bottom ? y : bottom;
             }
+    XDestroyImage(img);
+    XCloseDisplay(dpy);
     if (right < 0)
         return 1;
     std::printf("%d %d %d %d\n", left, top, right - left + 1, bottom - top + 1);

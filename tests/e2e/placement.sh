@@ -22,11 +22,28 @@ near() { # what, got, expected: within 1 px
     awk -v g="$2" -v e="$3" 'BEGIN { d = g - e; exit !(d <= 1 && d >= -1) }' || { echo "placement: $1 at $2, expected $3"; exit 1; }
     echo "placement: $1 at $2 (expected $3)"
 }
+# The child screen once it is painted and holds still (a sanitizer build on a
+# busy machine may take seconds to start).
+settled_child() { # WIDTH HEIGHT of the main window's client area
+    local last="" now
+    for _ in $(seq 100); do
+        now=$("$findchild" "$main" 2>/dev/null || true)
+        if [ -n "$now" ] && [ "$now" = "$last" ] && [ "$(awk '{print $3 < '"$1"' && $4 < '"$2"'}' <<<"$now")" = 1 ]; then
+            echo "$now"
+            return 0
+        fi
+        last=$now
+        sleep 0.2
+    done
+    echo "placement: no child screen settled in the main window (last seen: ${now:-nothing})" >&2
+    return 1
+}
 check_registration() { # WHEN
-    local l r t b x y w h cx cy cw ch
+    local l r t b x y w h cx cy cw ch child
     read -r l r t b < <(extents "$main")
     read -r x y w h < <(client "$main")
-    read -r cx cy cw ch < <("$findchild" "$main")
+    child=$(settled_child "$w" "$h") || exit 1
+    read -r cx cy cw ch <<<"$child"
     # CenterForm: by the outer sizes of both, in the main window's client area.
     near "$1: registration left" "$cx" "$(awk -v p=$((w + l + r)) -v c="$cw" 'BEGIN{print (p - c) / 2}')"
     near "$1: registration top" "$cy" "$(awk -v p=$((h + t + b)) -v c="$ch" 'BEGIN{print (p - c) / 2}')"
