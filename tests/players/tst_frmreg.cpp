@@ -162,33 +162,54 @@ private slots:
         QVERIFY(QFileInfo::exists("save/" + typed + ".sav"));
     }
 
+    void refusedName_data()
+    {
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<QString>("says");
+        QTest::newRow("a path") << QStringLiteral("../escape") << QStringLiteral("«/»");
+        QTest::newRow("125 Cyrillic letters") << QString(125, u'Ж') << QStringLiteral("сократите его на 6 символов");
+    }
     void refusedName()
     {
+        QFETCH(QString, name);
+        QFETCH(QString, says);
         Reg r;
         r.open();
-        r.type(QStringLiteral("../escape"));
+        r.type(name);
         r.click("frmReg", "butGo");
         QCOMPARE(r.messages.size(), 1);
-        QVERIFY(r.messages.first().contains(QStringLiteral("«/»")));
+        QVERIFY2(r.messages.first().contains(says), qPrintable(r.messages.first()));
         QVERIFY(!QFileInfo::exists("escape.sav"));
         QVERIFY(QDir("save").isEmpty());
         QCOMPARE(r.visibleScreens(), QStringList{"frmReg"});
-        QCOMPARE(r.combo()->currentText(), QStringLiteral("../escape"));
+        QCOMPARE(r.combo()->currentText(), name);
     }
 
+    void corruptFileKeepsTheScreen_data()
+    {
+        QTest::addColumn<QByteArray>("content");
+        QTest::addColumn<QString>("says");
+        QTest::newRow("empty") << QByteArray() << QStringLiteral("пуст");
+        QByteArray counting;
+        for (int i = 1; i <= 60; ++i)
+            counting += char(i);
+        QTest::newRow("no collection in it") << counting << QStringLiteral("нет коллекции");
+    }
     void corruptFileKeepsTheScreen()
     {
+        QFETCH(QByteArray, content);
+        QFETCH(QString, says);
         Reg r;
         QDir().mkdir("save");
-        WorkDir::write(QStringLiteral("save/Оля.sav"), QByteArray());
+        WorkDir::write(QStringLiteral("save/Оля.sav"), content);
         r.open();
         r.combo()->setCurrentIndex(0);
         r.click("frmReg", "butGo");
         QCOMPARE(r.messages.size(), 1);
         QVERIFY(r.messages.first().contains(QStringLiteral("«Оля»")));
-        QVERIFY(r.messages.first().contains(QStringLiteral("пуст")));
+        QVERIFY2(r.messages.first().contains(says), qPrintable(r.messages.first()));
         QCOMPARE(r.visibleScreens(), QStringList{"frmReg"});
-        QCOMPARE(QFileInfo(QStringLiteral("save/Оля.sav")).size(), 0);
+        QCOMPARE(WorkDir::read(QStringLiteral("save/Оля.sav")), content);
         QVERIFY(r.state.PlayerName.isEmpty());
     }
 
