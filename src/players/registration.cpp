@@ -20,6 +20,15 @@ bool isReservedWindowsName(const QString &name)
     return false;
 }
 
+// "1 символ", "3 символа", "6 символов": the noun agrees with the number.
+QString characters(int n)
+{
+    const int last = n % 10, lastTwo = n % 100;
+    const bool teens = lastTwo >= 11 && lastTwo <= 14;
+    const char *noun = !teens && last == 1 ? "символ" : !teens && last >= 2 && last <= 4 ? "символа" : "символов";
+    return QString::number(n) + u' ' + QString::fromUtf8(noun);
+}
+
 } // namespace
 
 QString nameProblem(const QString &name, Platform platform)
@@ -36,11 +45,7 @@ QString nameProblem(const QString &name, Platform platform)
     if (name == QStringLiteral(".") || name == QStringLiteral(".."))
         return QStringLiteral("Имя игрока не может состоять из одних точек «.» и «..».");
     if (const int excess = nameExcess(name))
-        return QStringLiteral("Имя игрока слишком длинное для имени файла: сократите его на %1 %2.")
-            .arg(excess)
-            .arg(excess % 10 == 1 && excess % 100 != 11                                      ? QStringLiteral("символ")
-                 : excess % 10 >= 2 && excess % 10 <= 4 && (excess % 100 < 12 || excess % 100 > 14) ? QStringLiteral("символа")
-                                                                                              : QStringLiteral("символов"));
+        return QStringLiteral("Имя игрока слишком длинное для имени файла: сократите его на %1.").arg(characters(excess));
     if (platform == Platform::Windows) {
         for (const QChar c : QStringLiteral(":*?\"<>|"))
             if (name.contains(c))

@@ -53,9 +53,7 @@ void FrmMain::closeEvent(QCloseEvent *e)
 
 void FrmMain::MDIForm_Unload()
 {
-    const QRect outer = frameGeometry(), inner = geometry();
-    auto *farewell = new FrmUnload(QMargins(inner.left() - outer.left(), inner.top() - outer.top(),
-                                            outer.right() - inner.right(), outer.bottom() - inner.bottom()));
+    auto *farewell = new FrmUnload(frameMargins(this));
     farewell->show();
 }
 

@@ -77,12 +77,15 @@ FrmUnload::FrmUnload(const QMargins &frame, QWidget *parent) : QWidget(parent)
           QStringLiteral("Хотите найти в Internet информацию, MP3, Crack, рефераты, тогда зайдите на наш сайт и вы "
                          "получите лучшие возможности поиска в сети Internet"),
           twipsRect(120, 4800, 5535, 1335));
-    QLineEdit *site = frameWithAddress(this, "Рамка1", twipsRect(0, 2040, 5775, 855), "tbMorvast", QStringLiteral("morvast.example"),
-                     twipsRect(960, 2160, 4095, 720), QStringLiteral("сайт игры"));
-    QLineEdit *work = frameWithAddress(this, "frmRabota", twipsRect(0, 4080, 5775, 735), "tbrabota", QStringLiteral("rabota.example"),
-                     twipsRect(960, 4200, 4095, 600), QStringLiteral("сайт о работе в интернете"));
-    QLineEdit *search = frameWithAddress(this, "frmSearch", twipsRect(0, 6000, 5775, 735), "tbsearch", QStringLiteral("poisk.example"),
-                     twipsRect(960, 6120, 4095, 585), QStringLiteral("поисковый сайт"));
+    QLineEdit *site = frameWithAddress(this, "Рамка1", twipsRect(0, 2040, 5775, 855), "tbMorvast",
+                                       QStringLiteral("morvast.example"), twipsRect(960, 2160, 4095, 720),
+                                       QStringLiteral("сайт игры"));
+    QLineEdit *work = frameWithAddress(this, "frmRabota", twipsRect(0, 4080, 5775, 735), "tbrabota",
+                                       QStringLiteral("rabota.example"), twipsRect(960, 4200, 4095, 600),
+                                       QStringLiteral("сайт о работе в интернете"));
+    QLineEdit *search = frameWithAddress(this, "frmSearch", twipsRect(0, 6000, 5775, 735), "tbsearch",
+                                         QStringLiteral("poisk.example"), twipsRect(960, 6120, 4095, 585),
+                                         QStringLiteral("поисковый сайт"));
 
     auto *exit = new QPushButton(QStringLiteral("Выход"), this);
     exit->setObjectName(QStringLiteral("cmbExit"));
@@ -105,11 +108,7 @@ void FrmUnload::centre()
     if (!s)
         return;
     // The frame as the window manager drew it, once it has said; until then the expected one.
-    const QRect outerNow = frameGeometry(), inner = geometry();
-    const QMargins frame = outerNow == inner ? expectedFrame_
-                                             : QMargins(inner.left() - outerNow.left(), inner.top() - outerNow.top(),
-                                                        outerNow.right() - inner.right(),
-                                                        outerNow.bottom() - inner.bottom());
+    const QMargins frame = frameGeometry() == geometry() ? expectedFrame_ : frameMargins(this);
     const QRect area = s->availableGeometry();
     const QSize outer = size().grownBy(frame);
     // A top-level window is moved by its outer top-left corner.

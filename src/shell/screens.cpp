@@ -164,6 +164,13 @@ bool PlaceUntilPainted::eventFilter(QObject *object, QEvent *e)
     return false;
 }
 
+QMargins frameMargins(const QWidget *window)
+{
+    const QRect outer = window->frameGeometry(), inner = window->geometry();
+    return {inner.left() - outer.left(), inner.top() - outer.top(), outer.right() - inner.right(),
+            outer.bottom() - inner.bottom()};
+}
+
 void CenterForm(QWidget *parent, QWidget *child)
 {
     const QSize p = parent->frameGeometry().size();

@@ -5,6 +5,7 @@
 // identity. The first reference creates it and runs its load handler before
 // returning; unload destroys it, and the next reference creates a fresh one.
 #include <QHash>
+#include <QMargins>
 #include <QMdiSubWindow>
 #include <QPointer>
 #include <QString>
@@ -115,6 +116,9 @@ private:
 
 // Centres a child screen by outer sizes in the main window's client area.
 void CenterForm(QWidget *parent, QWidget *child);
+
+// The frame a window manager drew around a top-level window; none until it has said.
+QMargins frameMargins(const QWidget *window);
 
 // On X11 a window manager says how big a window's frame is only once the
 // window is mapped, after the window was first placed. Until `painted` is

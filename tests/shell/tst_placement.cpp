@@ -46,10 +46,7 @@ private slots:
         reg->installEventFilter(&log);
         QTRY_VERIFY(log.events.contains("paint"));
         QTest::qWait(1000); // whatever the window manager still has to say
-        const QMargins frame(game->main->geometry().left() - game->main->frameGeometry().left(),
-                             game->main->geometry().top() - game->main->frameGeometry().top(),
-                             game->main->frameGeometry().right() - game->main->geometry().right(),
-                             game->main->frameGeometry().bottom() - game->main->geometry().bottom());
+        const QMargins frame = frameMargins(game->main.get());
         qInfo("window manager frame: %d %d %d %d; events: %s", frame.left(), frame.top(), frame.right(),
               frame.bottom(), qPrintable(log.events.join(", ")));
         QVERIFY2(frame.top() > 0, "no window manager frame: run under e2e/under_wm.sh");
