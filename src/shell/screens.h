@@ -90,7 +90,8 @@ public:
     template <class T> T *ref(ScreenId id)
     {
         T *screen = qobject_cast<T *>(ref(id));
-        Q_ASSERT_X(screen, "ScreenModel", "screen of another class");
+        if (!screen)
+            qFatal("ScreenModel: %s is a screen of another class", qPrintable(screenName(id)));
         return screen;
     }
     ScreenWindow *window(ScreenId id);
