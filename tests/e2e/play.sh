@@ -8,15 +8,12 @@ set -euo pipefail
 source "$(dirname "${BASH_SOURCE[0]}")/windows.sh"
 game=$(readlink -f "$1") readsave=$(readlink -f "$2")
 if [ -z "${E2E_INNER:-}" ]; then
-    exec env E2E_INNER=1 xvfb-run -a -s "-screen 0 1280x1024x24 -nolisten tcp" bash "$0" "$@"
+    exec env E2E_INNER=1 bash "$(dirname "$0")/under_wm.sh" bash "$0" "$@"
 fi
 
 work=$(mktemp -d)
-trap 'kill $wm 2>/dev/null || true; kill $pid 2>/dev/null || true; rm -rf "$work"' EXIT
-openbox --sm-disable >/dev/null 2>&1 & wm=$!
-sleep 0.5
+trap 'kill $pid 2>/dev/null || true; rm -rf "$work"' EXIT
 cd "$work"
-unset QT_QPA_PLATFORM
 "$game" >"$work/log" 2>&1 & pid=$!
 
 step() { echo "e2e: $*"; }
