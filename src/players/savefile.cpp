@@ -200,6 +200,8 @@ bool writeAll(QFile &f, const QByteArray &bytes, int &err)
 const QString TempSuffix = QStringLiteral(".tmp");
 constexpr int TempRandomLength = 6;
 
+QString tempName(const QString &fileName, const QString &random) { return u'.' + fileName + u'.' + random + TempSuffix; }
+
 bool isAlnum(QChar c) { return (c >= u'a' && c <= u'z') || (c >= u'A' && c <= u'Z') || (c >= u'0' && c <= u'9'); }
 
 bool isOwnTemp(const QString &candidate, const QString &fileName)
@@ -232,7 +234,7 @@ bool createTemp(const QString &folder, const QString &fileName, QFile &tmp, int 
         QString random;
         for (int i = 0; i < TempRandomLength; ++i)
             random += QLatin1Char(Letters[QRandomGenerator::global()->bounded(int(sizeof Letters - 1))]);
-        tmp.setFileName(folder + QStringLiteral("/.") + fileName + u'.' + random + TempSuffix);
+        tmp.setFileName(folder + u'/' + tempName(fileName, random));
         if (!step(SaveStep::CreateTemp, err))
             return false;
         errno = 0;
@@ -319,8 +321,7 @@ bool replaceDurably(const QString &path, const QByteArray &text, int &err)
 
 bool tempNameFits(const QString &fileName)
 {
-    const QString longest = u'.' + fileName + u'.' + QString(TempRandomLength, u'X') + TempSuffix;
-    return longest.toUtf8().size() <= MaxFileNameBytes;
+    return tempName(fileName, QString(TempRandomLength, u'X')).toUtf8().size() <= MaxFileNameBytes;
 }
 
 int nameExcess(const QString &name)
