@@ -59,6 +59,8 @@ void FrmReg::Form_Load()
     CenterForm();
     const Listing listing = listPlayers();
     cmbReg->addItems(listing.names);
+    // No name is current under the prompt, so that Down reaches the first one.
+    cmbReg->setCurrentIndex(-1);
     cmbReg->setEditText(RegPrompt);
     cmbReg->setFocus();
     // All selected, so typing replaces the prompt, with its start in view.

@@ -32,6 +32,22 @@ protected:
     }
 };
 
+// A list whose one selected card can be changed but not taken away: Ctrl with
+// a click or Space, or a click below the last card, would otherwise leave the
+// list empty under a shown picture.
+class StakeList : public QListWidget {
+public:
+    using QListWidget::QListWidget;
+
+protected:
+    QItemSelectionModel::SelectionFlags selectionCommand(const QModelIndex &index,
+                                                         const QEvent *event) const override
+    {
+        const QItemSelectionModel::SelectionFlags f = QListWidget::selectionCommand(index, event);
+        return !index.isValid() || (f & QItemSelectionModel::Deselect) ? QItemSelectionModel::NoUpdate : f;
+    }
+};
+
 } // namespace
 
 FrmCard::FrmCard(Context &c) : Screen(c)
@@ -47,7 +63,7 @@ FrmCard::FrmCard(Context &c) : Screen(c)
     lbl4->setWordWrap(true);
     place(lbl4, 120, 120, 8175, 735);
 
-    lsbCard = new QListWidget(this);
+    lsbCard = new StakeList(this);
     lsbCard->setObjectName(QStringLiteral("lsbCard"));
     place(lsbCard, 120, 1080, 3255, 5715);
     lsbCard->setSelectionMode(QAbstractItemView::SingleSelection);

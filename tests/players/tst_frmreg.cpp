@@ -139,6 +139,63 @@ private slots:
         QVERIFY(r.onStakeScreen());
     }
 
+    // Keys in the name field, one letter a key: D Down, N Page Down, U Up,
+    // P Page Up, H Home, E End. After each, the field shows the next text of
+    // `shown`; Enter then starts whoever is shown last.
+    void keysWalkTheNames_data()
+    {
+        QTest::addColumn<QStringList>("players");
+        QTest::addColumn<QString>("keys");
+        QTest::addColumn<QStringList>("shown");
+        const QStringList three{"Anna", "Boris", "Vera"};
+        const QString p = RegPrompt;
+        QTest::newRow("3: Down from the prompt, the last stays")
+            << three << "DDDD" << QStringList{"Anna", "Boris", "Vera", "Vera"};
+        QTest::newRow("3: Page Down likewise") << three << "NNNN" << QStringList{"Anna", "Boris", "Vera", "Vera"};
+        QTest::newRow("3: Up goes back, the first stays")
+            << three << "DDDUUU" << QStringList{"Anna", "Boris", "Vera", "Boris", "Anna", "Anna"};
+        QTest::newRow("3: Page Up likewise") << three << "DDPPP" << QStringList{"Anna", "Boris", "Anna", "Anna", "Anna"};
+        QTest::newRow("3: Up from the prompt keeps it") << three << "UPD" << QStringList{p, p, "Anna"};
+        QTest::newRow("3: Home and End only move the cursor")
+            << three << "HEDHEN" << QStringList{p, p, "Anna", "Anna", "Anna", "Boris"};
+        QTest::newRow("1: Down shows the one player") << QStringList{"Anna"} << "DDU" << QStringList{"Anna", "Anna", "Anna"};
+        QTest::newRow("1: Page Down likewise") << QStringList{"Anna"} << "N" << QStringList{"Anna"};
+        QTest::newRow("1: Up from the prompt keeps it") << QStringList{"Anna"} << "U" << QStringList{p};
+        QTest::newRow("0: no key replaces the prompt") << QStringList{} << "DNUPHE" << QStringList{p, p, p, p, p, p};
+    }
+    void keysWalkTheNames()
+    {
+        QFETCH(QStringList, players);
+        QFETCH(QString, keys);
+        QFETCH(QStringList, shown);
+        const QHash<QChar, Qt::Key> named{{'D', Qt::Key_Down}, {'N', Qt::Key_PageDown}, {'U', Qt::Key_Up},
+                                          {'P', Qt::Key_PageUp}, {'H', Qt::Key_Home}, {'E', Qt::Key_End}};
+        Reg r;
+        for (const QString &name : players)
+            r.saveFile(name, InitialMask);
+        r.open();
+        QCOMPARE(r.listed(), players);
+        QLineEdit *edit = r.combo()->lineEdit();
+        for (int i = 0; i < keys.size(); ++i) {
+            QTest::keyClick(r.combo(), named.value(keys[i]));
+            const QString where = QStringLiteral("after key %1 of %2").arg(i + 1).arg(keys);
+            QVERIFY2(r.combo()->currentText() == shown[i], qPrintable(where + ": " + r.combo()->currentText()));
+            if (keys[i] == 'H')
+                QVERIFY2(edit->cursorPosition() == 0 && !edit->hasSelectedText(), qPrintable(where));
+            if (keys[i] == 'E')
+                QVERIFY2(edit->cursorPosition() == shown[i].size() && !edit->hasSelectedText(), qPrintable(where));
+        }
+        QTest::keyClick(r.combo(), Qt::Key_Return);
+        r.settle();
+        if (shown.last() == RegPrompt) {
+            QCOMPARE(r.messages, QStringList{RegNoNameMessage});
+        } else {
+            QVERIFY2(r.messages.isEmpty(), qPrintable(r.messages.join('\n')));
+            QCOMPARE(r.state.PlayerName, shown.last());
+            QVERIFY(r.onStakeScreen());
+        }
+    }
+
     void nearMatchIsANewPlayer_data()
     {
         QTest::addColumn<QString>("typed");

@@ -93,6 +93,57 @@ private slots:
         QCOMPARE(g.control<QPushButton>("frmCard", "CmbGo")->text(), QStringLiteral("Вперед"));
     }
 
+    // The one selected card can be changed but never taken away, so the list
+    // always agrees with the picture. Each row starts with `before` selected
+    // (none: nothing selected, the list's current row on the third card).
+    void stakeSelectionIsKept_data()
+    {
+        QTest::addColumn<QString>("before");
+        QTest::addColumn<QString>("action");
+        QTest::addColumn<QString>("after");
+        QTest::newRow("Ctrl+click on the selected card") << "6 крести" << "ctrl+click" << "6 крести";
+        QTest::newRow("Ctrl+Space on the selected card") << "6 крести" << "ctrl+space" << "6 крести";
+        QTest::newRow("click below the last card") << "6 крести" << "click below" << "6 крести";
+        QTest::newRow("Space on the current card") << "" << "space" << "6 пики";
+        QTest::newRow("Ctrl+click on another card") << "6 крести" << "ctrl+click other" << "6 черви";
+    }
+    void stakeSelectionIsKept()
+    {
+        QFETCH(QString, before);
+        QFETCH(QString, action);
+        QFETCH(QString, after);
+        Game g;
+        g.registerAs("Вера");
+        QListWidget *list = g.list();
+        auto *image = g.control<QLabel>("frmCard", "imgCard");
+        if (before.isEmpty())
+            list->setCurrentRow(2, QItemSelectionModel::NoUpdate);
+        else
+            g.pick(before);
+        auto rect = [&](const QString &card) {
+            return list->visualItemRect(list->findItems(card, Qt::MatchExactly).first());
+        };
+        if (action == "ctrl+click")
+            QTest::mouseClick(list->viewport(), Qt::LeftButton, Qt::ControlModifier, rect(before).center());
+        else if (action == "ctrl+click other")
+            QTest::mouseClick(list->viewport(), Qt::LeftButton, Qt::ControlModifier, rect("6 черви").center());
+        else if (action == "click below")
+            QTest::mouseClick(list->viewport(), Qt::LeftButton, {},
+                              QPoint(rect("6 черви").center().x(), list->viewport()->height() - 5));
+        else if (action == "ctrl+space")
+            QTest::keyClick(list, Qt::Key_Space, Qt::ControlModifier);
+        else
+            QTest::keyClick(list, Qt::Key_Space);
+        g.settle();
+        QCOMPARE(list->selectedItems().size(), 1);
+        QCOMPARE(list->selectedItems().first()->text(), after);
+        QCOMPARE(image->pixmap().cacheKey(), g.pictures.reward(CardIndex(after).value()).cacheKey());
+        g.rnd.endless = true; // the computer's stake
+        g.click("frmCard", "CmbGo");
+        QVERIFY2(g.messages.isEmpty(), qPrintable(g.messages.join('\n')));
+        QCOMPARE(g.state.PlayerStake, after);
+    }
+
     void wholeLoop()
     {
         Game g;
