@@ -3,14 +3,18 @@
 // Start-up as the player sees it: from starting a program to its settled
 // picture on the X server's screen, read from outside through the X server.
 //   bench_firstpixels RUNS "PROGRAM_A [ARG]" "PROGRAM_B [ARG]"
-// Each program is first left to settle, and its screen picture taken three
+// Each program is first left to settle, and its screen picture taken several
 // times (pixels that differ between those, such as a blinking cursor, are not
 // compared). Then the two are started alternately, RUNS times each, in a fresh
-// empty folder, and the screen is read until it shows that picture. Prints
-// the median for each program in ns, tab-separated. DISPLAY names the server,
-// which should have no other window and a plain background.
+// empty folder, and the screen is read until it shows that picture: read only
+// when the X server reports damage on the screen (the DAMAGE extension), never
+// by polling, since every read takes the single-threaded X server away from
+// the program being timed. Prints the median for each program in ns,
+// tab-separated. DISPLAY names the server, which should have no other window
+// and a plain background.
 #include <X11/Xlib.h>
 #include <X11/Xutil.h>
+#include <X11/extensions/Xdamage.h>
 #include <algorithm>
 #include <chrono>
 #include <csignal>
@@ -20,6 +24,7 @@
 #include <filesystem>
 #include <optional>
 #include <string>
+#include <sys/select.h>
 #include <sys/wait.h>
 #include <thread>
 #include <unistd.h>
@@ -33,6 +38,7 @@ struct XScreenArea {
     Display *dpy;
     Window root;
     int width, height;
+    int damageEvent; // the DAMAGE extension's first event code
 };
 
 struct Picture {
@@ -128,20 +134,46 @@ Target settle(const XScreenArea &s, const char *program, const Picture &empty)
     return t;
 }
 
+// Waits for the next damage report, up to the deadline; false when none came.
+bool nextDamage(const XScreenArea &s, Clock::time_point deadline)
+{
+    for (;;) {
+        while (XPending(s.dpy)) {
+            XEvent e;
+            XNextEvent(s.dpy, &e);
+            if (e.type == s.damageEvent + XDamageNotify)
+                return true;
+        }
+        const auto left = deadline - Clock::now();
+        if (left <= Clock::duration::zero())
+            return false;
+        const auto us = std::chrono::duration_cast<std::chrono::microseconds>(left).count();
+        timeval tv{static_cast<time_t>(us / 1000000), static_cast<suseconds_t>(us % 1000000)};
+        fd_set fds;
+        FD_ZERO(&fds);
+        FD_SET(ConnectionNumber(s.dpy), &fds);
+        select(ConnectionNumber(s.dpy) + 1, &fds, nullptr, nullptr, &tv);
+    }
+}
+
 std::optional<long long> timed(const XScreenArea &s, const char *program, const Target &t, const Picture &empty)
 {
+    const Damage damage = XDamageCreate(s.dpy, s.root, XDamageReportNonEmpty);
+    XSync(s.dpy, False);
     const auto t0 = Clock::now();
     const Running r = start(program);
     std::optional<long long> ns;
-    while (Clock::now() - t0 < std::chrono::seconds(10)) {
+    while (nextDamage(s, t0 + std::chrono::seconds(10))) {
+        // Cleared before reading, so that what is drawn during the read is
+        // reported again.
+        XDamageSubtract(s.dpy, damage, None, None);
         if (matches(grab(s), t)) {
             ns = std::chrono::duration_cast<std::chrono::nanoseconds>(Clock::now() - t0).count();
             break;
         }
-        // A pause between reads, so that reading the screen does not take the
-        // cores that the program and the X server start on.
-        std::this_thread::sleep_for(std::chrono::milliseconds(4));
     }
+    XDamageDestroy(s.dpy, damage);
+    XSync(s.dpy, False);
     stop(r);
     waitFor(s, empty);
     return ns;
@@ -163,9 +195,14 @@ int main(int argc, char **argv)
         return 2;
     }
     const int runs = std::atoi(argv[1]);
-    XScreenArea s{XOpenDisplay(nullptr), 0, 0, 0};
+    XScreenArea s{XOpenDisplay(nullptr), 0, 0, 0, 0};
     if (!s.dpy) {
         std::fprintf(stderr, "bench_firstpixels: no X display\n");
+        return 2;
+    }
+    int damageError = 0;
+    if (!XDamageQueryExtension(s.dpy, &s.damageEvent, &damageError)) {
+        std::fprintf(stderr, "bench_firstpixels: the X server has no DAMAGE extension\n");
         return 2;
     }
     s.root = DefaultRootWindow(s.dpy);

@@ -4,6 +4,11 @@
 // screen has repainted, against a bare repaint of the same screen.
 // Prints one line per action: name, median ns of click+repaint, median ns of
 // the bare repaint, samples.
+//   bench_response first [warm]   only the first click in the stake list, the
+//       first "Вперед" and the first "Сдача" of a fresh process, each as
+//       "name<TAB>ns of click+repaint<TAB>ns of bare repaint<TAB>pictures
+//       decoded"; with "warm", every picture is decoded beforehand, so the
+//       difference is the decoding alone.
 #include <QApplication>
 #include <QComboBox>
 #include <QElapsedTimer>
@@ -58,12 +63,43 @@ int main(int argc, char **argv)
     main.show();
     settle();
     ScreenModel &screens = main.screens();
+    const bool firstOnly = argc > 1 && qstrcmp(argv[1], "first") == 0;
+    if (firstOnly && argc > 2 && qstrcmp(argv[2], "warm") == 0) {
+        for (int i = 1; i <= 36; ++i) {
+            cards.face(i);
+            cards.reward(i);
+        }
+        cards.back();
+        cards.cover();
+    }
     auto widget = [&](ScreenId screen) { return screens.window(screen)->widget(); };
     auto button = [&](ScreenId screen, const char *name) { return widget(screen)->findChild<QPushButton *>(name); };
 
     widget(ScreenId::Reg)->findChild<QComboBox *>("cmbReg")->setEditText("bench");
     QTest::mouseClick(button(ScreenId::Reg, "butGo"), Qt::LeftButton);
     settle();
+
+    if (firstOnly) {
+        auto once = [&](const char *name, QWidget *screen, auto click) {
+            const int decodes = CardPictures::decodeCount();
+            QElapsedTimer t;
+            t.start();
+            click();
+            settle();
+            screen->repaint();
+            const qint64 work = t.nsecsElapsed();
+            t.start();
+            screen->repaint();
+            std::printf("%s\t%lld\t%lld\t%d\n", name, work, t.nsecsElapsed(), CardPictures::decodeCount() - decodes);
+        };
+        auto *lsb = widget(ScreenId::Card)->findChild<QListWidget *>("lsbCard");
+        once("first stake list click", widget(ScreenId::Card), [&] {
+            QTest::mouseClick(lsb->viewport(), Qt::LeftButton, {}, lsb->visualItemRect(lsb->item(0)).center());
+        });
+        once("first Вперед", main.centralWidget(), [&] { QTest::mouseClick(button(ScreenId::Card, "CmbGo"), Qt::LeftButton); });
+        once("first Сдача", widget(ScreenId::Game), [&] { QTest::mouseClick(button(ScreenId::Game, "CmbSdacha"), Qt::LeftButton); });
+        return 0;
+    }
 
     // A click in the stake list.
     const int rounds = 400;

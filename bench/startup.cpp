@@ -1,8 +1,8 @@
 // SPDX-FileCopyrightText: 2026 The Morvast developers
 // SPDX-License-Identifier: GPL-3.0-or-later
-// The game's own start-up, the very function main runs (main window, both
-// picture holders decoded, the registration screen), ended after the
-// registration screen's first paint.
+// The game's own start-up, the very function main runs (main window and the
+// registration screen, no card picture yet), ended after the registration
+// screen's first paint.
 //   bench_startup            prints peak memory (KiB) at that point and the
 //                            wall time (ns) of the first paint
 //   bench_startup pictures   then shows each of the 72 card pictures once and

@@ -45,24 +45,56 @@ sleep 0.5
 DISPLAY=$disp QT_QPA_PLATFORM=xcb startup "real window under Xvfb"
 
 # What the player sees: from starting the real binary to its settled picture
-# on the X server, read from outside (Xvfb without a window manager, plain
-# background), against the bare program kept running; medians, in ns.
+# on the X server, read from outside on the server's damage reports (Xvfb
+# without a window manager, plain background), against the bare program
+# showing the same screen; medians, in ns.
 pdisp=:$((800 + RANDOM % 100))
 Xvfb "$pdisp" -screen 0 1280x1024x24 -nolisten tcp -br >/dev/null 2>&1 & pxpid=$!
 sleep 0.5
 IFS=$'\t' read -r base game < <(DISPLAY=$pdisp QT_QPA_PLATFORM=xcb "$b/bench_firstpixels" "$runs" \
     "$PWD/$b/bench_baseline stay" "$PWD/build-release/src/morvast" 2>/dev/null)
-kill $pxpid 2>/dev/null || true
 printf '| start-up to the settled picture on the X server | %s ms | %s ms | %s |\n' "$(ms "$game")" "$(ms "$base")" "$(ratio "$game" "$base")"
 
-# Peak resident memory (KiB), under Xvfb.
+# Resident memory at the first screen, idle 2 s after start, read from outside
+# (VmRSS), each program in a fresh folder; medians of five.
+rss() { # PROGRAM [ARG]
+    local d p; d=$(mktemp -d)
+    (cd "$d" && exec "$@" >/dev/null 2>&1) & p=$!
+    sleep 2
+    awk '/^VmRSS/ {print $2}' "/proc/$p/status"
+    kill $p; wait $p 2>/dev/null || true; rm -rf "$d"
+}
+for _ in 1 2 3 4 5; do
+    DISPLAY=$pdisp QT_QPA_PLATFORM=xcb rss "$PWD/$b/bench_baseline" stay >>"$work/rss-base"
+    DISPLAY=$pdisp QT_QPA_PLATFORM=xcb rss "$PWD/build-release/src/morvast" >>"$work/rss-game"
+done
+kill $pxpid 2>/dev/null || true
+base=$(median <"$work/rss-base"); game=$(median <"$work/rss-game")
+printf '| resident memory at the registration screen, 2 s after start | %d KiB | %d KiB | +%d KiB |\n' "$game" "$base" $((game - base))
+
+# Peak resident memory (KiB) after every card picture has been shown once,
+# under Xvfb, against the reference's peak.
 export DISPLAY=$disp QT_QPA_PLATFORM=xcb
 base=$(cd "$work" && "$OLDPWD/$b/bench_baseline" 2>/dev/null | cut -d' ' -f1)
-reg=$(cd "$work" && "$OLDPWD/$b/bench_startup" 2>/dev/null | cut -d' ' -f1)
 all=$(cd "$work" && "$OLDPWD/$b/bench_startup" pictures 2>/dev/null | cut -d' ' -f1)
-printf '| peak memory at the registration screen | %d KiB | %d KiB | +%d KiB |\n' "$reg" "$base" $((reg - base))
 printf '| peak memory after all 72 card pictures shown | %d KiB | %d KiB | +%d KiB |\n' "$all" "$base" $((all - base))
 unset DISPLAY QT_QPA_PLATFORM
+
+# The first clicks of a fresh process, which decode the pictures they show
+# first: own work (click and repaint less a bare repaint), medians of RUNS
+# processes (at least 11), as they are and with every picture decoded before.
+for mode in cold warm; do
+    for _ in $(seq "$(( runs < 11 ? 11 : runs ))"); do
+        (cd "$work" && "$OLDPWD/$b/bench_response" first $([ $mode = warm ] && echo warm) 2>/dev/null)
+    done | awk -F'\t' -v m=$mode '{print m "\t" $1 "\t" ($2 - $3) "\t" $4}' >>"$work/first"
+done
+for name in "first stake list click" "first Вперед" "first Сдача"; do
+    cold=$(awk -F'\t' -v n="$name" '$1 == "cold" && $2 == n {print $3}' "$work/first" | median)
+    warm=$(awk -F'\t' -v n="$name" '$1 == "warm" && $2 == n {print $3}' "$work/first" | median)
+    decoded=$(awk -F'\t' -v n="$name" '$1 == "cold" && $2 == n {print $4}' "$work/first" | median)
+    printf '| %s, own work (decoding %s pictures) | %s ms | %s ms with them decoded before | |\n' \
+        "$name" "$decoded" "$(ms "$cold")" "$(ms "$warm")"
+done
 
 # Response: click and repaint against a bare repaint (offscreen), medians in ns.
 (cd "$work" && "$OLDPWD/$b/bench_response" 2>/dev/null) | while IFS=$'\t' read -r name work bare n; do

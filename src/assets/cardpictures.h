@@ -1,14 +1,14 @@
 // SPDX-FileCopyrightText: 2026 The Morvast developers
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
-// The card pictures compiled into the program, each decoded once at start-up
-// and handed out from then on without decoding again.
+// The card pictures compiled into the program. Each is decoded the first time
+// it is shown, on the thread that shows it, and kept: nothing is decoded before
+// the first screen appears, and nothing twice.
 #include <QIcon>
-#include <QImage>
 #include <QPixmap>
 #include <QString>
 #include <array>
-#include <thread>
+#include <bitset>
 
 class QLabel;
 
@@ -20,19 +20,8 @@ public:
     CardPictures() = default;
     CardPictures(const CardPictures &) = delete;
     CardPictures &operator=(const CardPictures &) = delete;
-    ~CardPictures();
 
-    // Starts decoding every picture on two threads; the holders below wait for
-    // it. Needs the application object, which knows the screen's pixel ratio.
-    void startDecoding();
-
-    // The two holders: the 36 faces (with the card back) and the 36 reward
-    // pictures (with the cover). Loading again does nothing.
-    void loadFaces();
-    void loadRewards();
-    bool facesLoaded() const { return facesLoaded_; }
-    bool rewardsLoaded() const { return rewardsLoaded_; }
-
+    // Cards by catalogue index, 1..36.
     const QPixmap &face(int index);
     const QPixmap &reward(int index);
     const QPixmap &back();
@@ -51,16 +40,10 @@ public:
     static int decodeCount();
 
 private:
-    void waitForDecoding();
+    // Faces 0..35, rewards 36..71, the back, the cover.
+    static constexpr int Slots = 74;
+    const QPixmap &picture(int slot);
 
-    // Decoded images, filled by the threads: faces 0..35, rewards 36..71, back, cover.
-    std::array<QImage, 74> decoded_;
-    std::array<std::thread, 2> workers_;
-    bool started_ = false;
-
-    std::array<QPixmap, 36> faces_;
-    std::array<QPixmap, 36> rewards_;
-    QPixmap back_, cover_;
-    bool facesLoaded_ = false;
-    bool rewardsLoaded_ = false;
+    std::array<QPixmap, Slots> pictures_;
+    std::bitset<Slots> decoded_;
 };

@@ -31,9 +31,6 @@ FrmMain::FrmMain(Module1 &state, CardPictures &pictures, QWidget *parent) : QMai
 
 void FrmMain::MDIForm_Load()
 {
-    Context &ctx = screens_->context();
-    ctx.pictures.loadFaces();   // the face holder
-    ctx.pictures.loadRewards(); // the reward holder
     ScreenWindow *reg = screens_->window(ScreenId::Reg);
     CenterForm(this, reg);
     screens_->show(ScreenId::Reg);

@@ -17,11 +17,10 @@ std::unique_ptr<Game> startGame(const std::function<void(const char *)> &mark)
     step("translations");
     auto game = std::make_unique<Game>();
     game->state.Rnd = &game->random;
-    game->pictures.startDecoding(); // on both cores, while the windows are made
     game->main = std::make_unique<FrmMain>(game->state, game->pictures);
     step("main window made");
     // Shown first so the window system maps it while the start-up handler
-    // waits for the pictures; nothing is painted before the handler is done.
+    // runs; nothing is painted before the handler is done.
     game->main->show();
     step("main window shown");
     try {

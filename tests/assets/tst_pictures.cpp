@@ -62,23 +62,25 @@ private slots:
         QCOMPARE(seen.size(), 36);
     }
 
-    void decodedOnceAtLoad()
+    void decodedOnceWhenFirstShown()
     {
-        CardPictures p;
         const int before = CardPictures::decodeCount();
-        p.loadFaces();
-        p.loadRewards();
-        QCOMPARE(CardPictures::decodeCount() - before, 74); // 72 cards, the back and the cover
+        CardPictures p;
+        QCOMPARE(CardPictures::decodeCount(), before);
         QLabel target;
+        p.ShowCardPicture(&target, CardName(5));
+        QCOMPARE(CardPictures::decodeCount() - before, 1); // that picture alone
+        p.ShowCardFace(&target, CardName(5));
+        QCOMPARE(CardPictures::decodeCount() - before, 2);
         for (int round = 0; round < 5; ++round)
             for (int i = 1; i <= 36; ++i) {
                 p.ShowCardFace(&target, CardName(i));
                 p.ShowCardPicture(&target, CardName(i));
             }
-        p.loadFaces();
         p.back();
         p.cover();
-        QCOMPARE(CardPictures::decodeCount() - before, 74);
+        p.back();
+        QCOMPARE(CardPictures::decodeCount() - before, 74); // 72 cards, the back and the cover
     }
 
     void unknownNameKeepsThePicture_data()

@@ -29,8 +29,6 @@ struct Table : Harness {
         state.CompCardCount = 32;
         state.PlayerStake = CardName(3);
         QDir().mkdir("save");
-        pictures.loadFaces();
-        pictures.loadRewards();
         rnd.values.append(0.5f / 32.0f); // the computer stakes its first card
         screens().show(ScreenId::Game);
         settle();

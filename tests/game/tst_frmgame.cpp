@@ -45,8 +45,6 @@ struct Table : Harness {
         screens().registerScreen(ScreenId::Vins, [](Context &c) { return new StandIn(c, "imgCardVins"); });
         screens().registerScreen(ScreenId::Lose, [](Context &c) { return new StandIn(c, "imgCardLose"); });
         StandIn::log.clear();
-        pictures.loadFaces();
-        pictures.loadRewards();
     }
     void open(int compStakeIndex)
     {
@@ -229,7 +227,14 @@ private slots:
         QCOMPARE(t.text("lblMoe1"), QStringLiteral("Количество очков: 19. Ничья!"));
         QCOMPARE(t.text("lblComp1"), QStringLiteral("Количество очков: 19. Ничья!"));
         QCOMPARE(t.text("lblBalans"), QStringLiteral("Игровой баланс: 3"));
-        QCOMPARE(CardPictures::decodeCount(), decodes); // nothing decoded during play
+        // Pictures are decoded as first shown, and never again: the same cards
+        // dealt once more decode nothing.
+        QVERIFY(CardPictures::decodeCount() > decodes);
+        const int seen = CardPictures::decodeCount();
+        t.rnd.cards({17, 13, 18, 14});
+        t.click("frmGame", "CmbSdacha");
+        t.click("frmGame", "cmbStop");
+        QCOMPARE(CardPictures::decodeCount(), seen);
         QVERIFY(StandIn::log.isEmpty());
     }
 

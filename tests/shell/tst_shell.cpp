@@ -85,10 +85,11 @@ private slots:
 
     void startUpShowsRegistrationCentred()
     {
+        const int decoded = CardPictures::decodeCount();
         Harness h;
         h.main->MDIForm_Load();
         h.settle();
-        QVERIFY(h.pictures.facesLoaded() && h.pictures.rewardsLoaded());
+        QCOMPARE(CardPictures::decodeCount(), decoded); // no card picture before the first screen
         QCOMPARE(h.visibleScreens(), QStringList{"frmReg"});
         QMdiSubWindow *reg = h.window("frmReg");
         const QSize outer = h.main->frameGeometry().size();

@@ -2,6 +2,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include <QtTest>
 
+#include "assets/cardpictures.h"
 #include "cardlists.h"
 #include "cards/catalogue.h"
 #include "harness.h"
@@ -142,6 +143,28 @@ private slots:
         g.click("frmCard", "CmbGo");
         QVERIFY2(g.messages.isEmpty(), qPrintable(g.messages.join('\n')));
         QCOMPARE(g.state.PlayerStake, after);
+    }
+
+    // Pictures are decoded as they are first shown: none for the first two
+    // screens, one for a pick, and none twice over a whole match.
+    void picturesDecodedWhenFirstShown()
+    {
+        const int before = CardPictures::decodeCount();
+        Game g;
+        auto decoded = [&] { return CardPictures::decodeCount() - before; };
+        QCOMPARE(decoded(), 0);
+        g.registerAs("Вера");
+        QCOMPARE(decoded(), 0);
+        g.pick("6 буби");
+        QCOMPARE(decoded(), 1);
+        g.pick("6 крести");
+        g.pick("6 буби");
+        QCOMPARE(decoded(), 2);
+        // The table: back, cover and the computer's stake; six hands dealing the
+        // same four faces; the won card, already decoded for the table.
+        g.playMatch("6 буби", 22, true);
+        QCOMPARE(g.visibleScreens(), (QStringList{"frmGame", "FrmVins"}));
+        QCOMPARE(decoded(), 2 + 3 + 4);
     }
 
     void wholeLoop()
