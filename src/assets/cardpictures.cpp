@@ -32,7 +32,11 @@ const QPixmap &CardPictures::picture(int slot)
         // Pictures drawn at twice the size are used only where the screen has
         // more than one pixel to a point, so a normal screen never pays for them.
         const bool twice = qGuiApp && qGuiApp->devicePixelRatio() > 1.0;
-        QImage image = QImageReader(resourcePath(imageName(slot), twice)).read();
+        // The format named outright: guessing it would load every image plugin.
+        const QString path = resourcePath(imageName(slot), twice);
+        QImageReader reader(path, path.endsWith(QStringLiteral(".jpg")) ? "jpeg" : "png");
+        reader.setAutoDetectImageFormat(false);
+        QImage image = reader.read();
         ++decodes;
         if (twice)
             image.setDevicePixelRatio(2.0);
