@@ -2,10 +2,11 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "platform.h"
 
+#include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QFileDevice>
 #include <cerrno>
-#include <new>
 
 #ifdef Q_OS_WIN
 #include <io.h>
@@ -13,7 +14,6 @@
 #else
 #include <csignal>
 #include <fcntl.h>
-#include <sys/mman.h>
 #include <unistd.h>
 #endif
 
@@ -37,19 +37,59 @@ bool syncFile(QFileDevice &file, int &err)
 
 bool syncFolder(const QString &, int &) { return true; } // MOVEFILE_WRITE_THROUGH did it
 
+namespace {
+// The long form of an absolute path ("\\?\C:\...", "\\?\UNC\server\..."),
+// which the 260-character limit of the plain form does not bind, as Qt's own
+// file classes use it.
+std::wstring longPath(const QString &path)
+{
+    QString p = QDir::toNativeSeparators(QDir::cleanPath(QFileInfo(path).absoluteFilePath()));
+    if (!p.startsWith(QStringLiteral("\\\\?\\")))
+        p = p.startsWith(QStringLiteral("\\\\")) ? QStringLiteral("\\\\?\\UNC\\") + p.mid(2)
+                                                : QStringLiteral("\\\\?\\") + p;
+    return p.toStdWString();
+}
+} // namespace
+
+// A read-only save file is not replaced: MoveFileEx refuses (access denied),
+// and the save is reported as failed with the file as it was.
 bool replaceFile(const QString &from, const QString &to, int &err)
 {
-    if (MoveFileExW(reinterpret_cast<const wchar_t *>(from.utf16()), reinterpret_cast<const wchar_t *>(to.utf16()),
-                    MOVEFILE_REPLACE_EXISTING | MOVEFILE_WRITE_THROUGH))
+    clearError();
+    if (MoveFileExW(longPath(from).c_str(), longPath(to).c_str(), MOVEFILE_REPLACE_EXISTING | MOVEFILE_WRITE_THROUGH))
         return true;
-    err = GetLastError() == ERROR_ACCESS_DENIED ? EACCES : EIO;
+    err = lastError();
     return false;
 }
 
 void ignoreFileSizeSignal() {}
 
-unsigned char *allocateFilled(std::size_t bytes) { return new (std::nothrow) unsigned char[bytes]; }
-void release(unsigned char *memory, std::size_t) { delete[] memory; }
+void clearError()
+{
+    errno = 0;
+    SetLastError(ERROR_SUCCESS);
+}
+
+int lastError()
+{
+    if (errno)
+        return errno;
+    switch (GetLastError()) {
+    case ERROR_FILE_NOT_FOUND:
+    case ERROR_PATH_NOT_FOUND:
+    case ERROR_INVALID_DRIVE: return ENOENT;
+    case ERROR_ACCESS_DENIED:
+    case ERROR_SHARING_VIOLATION:
+    case ERROR_LOCK_VIOLATION: return EACCES;
+    case ERROR_DISK_FULL:
+    case ERROR_HANDLE_DISK_FULL: return ENOSPC;
+    case ERROR_WRITE_PROTECT: return EROFS;
+    case ERROR_FILENAME_EXCED_RANGE: return ENAMETOOLONG;
+    case ERROR_DIRECTORY: return ENOTDIR;
+    case ERROR_FILE_TOO_LARGE: return EFBIG;
+    default: return EIO;
+    }
+}
 
 #else
 
@@ -89,26 +129,8 @@ bool replaceFile(const QString &from, const QString &to, int &err)
 
 void ignoreFileSizeSignal() { std::signal(SIGXFSZ, SIG_IGN); }
 
-unsigned char *allocateFilled(std::size_t bytes)
-{
-#ifdef MAP_POPULATE
-    // Fresh memory is what start-up pays most for: map and fault it in at once.
-    void *p = ::mmap(nullptr, bytes, PROT_READ | PROT_WRITE, MAP_PRIVATE | MAP_ANONYMOUS | MAP_POPULATE, -1, 0);
-    return p == MAP_FAILED ? nullptr : static_cast<unsigned char *>(p);
-#else
-    return new (std::nothrow) unsigned char[bytes];
-#endif
-}
-
-void release(unsigned char *memory, std::size_t bytes)
-{
-#ifdef MAP_POPULATE
-    ::munmap(memory, bytes);
-#else
-    (void)bytes;
-    delete[] memory;
-#endif
-}
+void clearError() { errno = 0; }
+int lastError() { return errno ? errno : EIO; }
 
 #endif
 

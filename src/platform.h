@@ -2,8 +2,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The little that Qt's portable classes do not offer: making a file and its
-// folder durable, replacing a file atomically, keeping a file size limit from
-// ending the run, and memory that is filled in one call. Every function sets
+// folder durable, replacing a file atomically, and keeping a file size limit
+// from ending the run. Every function sets
 // `err` to an errno value when it fails.
 #include <QString>
 #include <cstddef>
@@ -21,8 +21,9 @@ bool replaceFile(const QString &from, const QString &to, int &err);
 // Past a file size limit a write fails and says so, instead of the process ending.
 void ignoreFileSizeSignal();
 
-// Memory for decoded pictures, filled in one call where the system can; null on failure.
-unsigned char *allocateFilled(std::size_t bytes);
-void release(unsigned char *memory, std::size_t bytes);
+// The system's error of the last failed file call that Qt made, as an errno
+// value (Windows' own codes are translated); never 0. clearError() first.
+void clearError();
+int lastError();
 
 } // namespace platform

@@ -5,6 +5,7 @@
 # there already.
 #   tools/deps.sh build   what building and playing need
 #   tools/deps.sh test    that, and the test tools
+#   tools/deps.sh windows the cross build for Windows, Wine and NSIS
 # Unversioned package names throughout, so each release brings its own default.
 set -euo pipefail
 packages=(cmake g++ make qt6-base-dev qt6-translations-l10n fonts-liberation)
@@ -13,7 +14,14 @@ if [ "${1:-build}" = test ]; then
     # sanitizer build (clang, its runtime, the symbolizer) and the licence check
     # (reuse, which asks git what is ignored).
     packages+=(xvfb xauth openbox xdotool x11-utils desktop-file-utils appstream
-               clang libclang-rt-dev llvm reuse git libx11-dev)
+               clang libclang-rt-dev llvm reuse git libx11-dev libxdamage-dev)
+fi
+if [ "${1:-build}" = windows ]; then
+    # Qt's source through apt (dpkg-source unpacks it), Ninja for its build,
+    # the posix-thread MinGW-w64 compiler, Wine with an X server to run the
+    # tests, NSIS for the installer, icoutils for the icon, zip for the archive.
+    packages+=(dpkg-dev ninja-build python3 g++-mingw-w64-x86-64-posix gcc-mingw-w64-x86-64-posix
+               wine wine64 xvfb xauth xdotool x11-utils nsis icoutils zip unzip libx11-dev)
 fi
 missing=()
 for p in "${packages[@]}"; do

@@ -9,14 +9,19 @@
 
 namespace {
 
+// Windows' device names, with or without an extension ("con", "COM1.txt",
+// "lpt9 "); the ports take the superscript digits too.
 bool isReservedWindowsName(const QString &name)
 {
     const QString stem = name.section(u'.', 0, 0).trimmed().toUpper();
-    static const QStringList fixed{QStringLiteral("CON"), QStringLiteral("PRN"), QStringLiteral("AUX"), QStringLiteral("NUL")};
+    static const QStringList fixed{QStringLiteral("CON"), QStringLiteral("PRN"), QStringLiteral("AUX"),
+                                   QStringLiteral("NUL"), QStringLiteral("CONIN$"), QStringLiteral("CONOUT$")};
     if (fixed.contains(stem))
         return true;
-    if (stem.size() == 4 && (stem.startsWith(QStringLiteral("COM")) || stem.startsWith(QStringLiteral("LPT"))))
-        return stem[3] >= u'1' && stem[3] <= u'9';
+    if (stem.size() == 4 && (stem.startsWith(QStringLiteral("COM")) || stem.startsWith(QStringLiteral("LPT")))) {
+        const QChar d = stem[3];
+        return (d >= u'1' && d <= u'9') || d == u'\u00B9' || d == u'\u00B2' || d == u'\u00B3';
+    }
     return false;
 }
 
@@ -31,7 +36,7 @@ QString characters(int n)
 
 } // namespace
 
-QString nameProblem(const QString &name, Platform platform)
+QString nameProblem(const QString &name)
 {
     if (name.isEmpty())
         return QStringLiteral("Имя игрока не может быть пустым.");
@@ -46,13 +51,11 @@ QString nameProblem(const QString &name, Platform platform)
         return QStringLiteral("Имя игрока не может состоять из одних точек «.» и «..».");
     if (const int excess = nameExcess(name))
         return QStringLiteral("Имя игрока слишком длинное для имени файла: сократите его на %1.").arg(characters(excess));
-    if (platform == Platform::Windows) {
-        for (const QChar c : QStringLiteral(":*?\"<>|"))
-            if (name.contains(c))
-                return QStringLiteral("Имя игрока не может содержать символы : * ? \" < > |.");
-        if (isReservedWindowsName(name))
-            return QStringLiteral("Имя «%1» зарезервировано системой, выберите другое.").arg(name);
-    }
+    for (const QChar c : QStringLiteral(":*?\"<>|"))
+        if (name.contains(c))
+            return QStringLiteral("Имя игрока не может содержать символы : * ? \" < > |.");
+    if (isReservedWindowsName(name))
+        return QStringLiteral("Имя «%1» зарезервировано системой, выберите другое.").arg(name);
     return {};
 }
 

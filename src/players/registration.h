@@ -11,16 +11,10 @@
 inline const QString RegPrompt = QStringLiteral("Выберите имя игрока или введите свое");
 inline const QString RegNoNameMessage = QStringLiteral("Введите имя игрока или выберите его из списка");
 
-enum class Platform { Unix, Windows };
-constexpr Platform HostPlatform =
-#ifdef Q_OS_WIN
-    Platform::Windows;
-#else
-    Platform::Unix;
-#endif
-
-// Why a new name cannot name a save file, or empty when it can.
-QString nameProblem(const QString &name, Platform platform = HostPlatform);
+// Why a new name cannot name a save file, or empty when it can. A name that
+// either Linux or Windows cannot take is refused on both, so that a save
+// folder copied from one to the other keeps working.
+QString nameProblem(const QString &name);
 
 // Player names from save file names ("Вася.sav" gives "Вася").
 QStringList playersFromFiles(const QStringList &fileNames);

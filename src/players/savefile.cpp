@@ -128,8 +128,9 @@ QString ensureSaveFolder()
     const QFileInfo info(saveFolder());
     if (info.isDir())
         return {};
+    platform::clearError();
     if (info.exists() || !QDir().mkdir(saveFolder())) {
-        const int err = info.exists() ? ENOTDIR : errno;
+        const int err = info.exists() ? ENOTDIR : platform::lastError();
         return QStringLiteral("Не удалось создать папку для сохранений «%1»: %2.")
             .arg(QDir::current().absoluteFilePath(saveFolder()), describeErrno(err));
     }
@@ -138,24 +139,18 @@ QString ensureSaveFolder()
 
 namespace {
 
-// The system's error after a failed file operation; never 0 for a failure.
-int lastError()
-{
-    return errno ? errno : EIO;
-}
-
 // Reads a whole file; false with err set on failure.
 bool readAll(const QString &path, QByteArray &out, int &err)
 {
     QFile f(path);
-    errno = 0;
+    platform::clearError();
     if (!f.open(QIODevice::ReadOnly)) {
-        err = lastError();
+        err = platform::lastError();
         return false;
     }
     out = f.readAll();
     if (f.error() != QFileDevice::NoError) {
-        err = lastError();
+        err = platform::lastError();
         return false;
     }
     return true;
@@ -183,10 +178,10 @@ bool writeAll(QFile &f, const QByteArray &bytes, int &err)
     while (done < bytes.size()) {
         if (!step(SaveStep::Write, err))
             return false;
-        errno = 0;
+        platform::clearError();
         const qint64 n = f.write(bytes.constData() + done, bytes.size() - done);
         if (n <= 0) {
-            err = lastError();
+            err = platform::lastError();
             return false;
         }
         done += n;
@@ -237,10 +232,10 @@ bool createTemp(const QString &folder, const QString &fileName, QFile &tmp, int 
         tmp.setFileName(folder + u'/' + tempName(fileName, random));
         if (!step(SaveStep::CreateTemp, err))
             return false;
-        errno = 0;
+        platform::clearError();
         if (tmp.open(QIODevice::WriteOnly | QIODevice::NewOnly | QIODevice::Unbuffered))
             return true;
-        err = lastError();
+        err = platform::lastError();
         if (err != EEXIST)
             return false;
     }
@@ -252,9 +247,9 @@ bool createTemp(const QString &folder, const QString &fileName, QFile &tmp, int 
 bool writeInPlace(const QString &path, const QByteArray &text, int &err)
 {
     QFile f(path);
-    errno = 0;
+    platform::clearError();
     if (!f.open(QIODevice::ReadWrite | QIODevice::ExistingOnly | QIODevice::Unbuffered)) {
-        err = lastError();
+        err = platform::lastError();
         return false;
     }
     const bool ok = writeAll(f, text, err) && step(SaveStep::Flush, err) && platform::syncFile(f, err);

@@ -199,12 +199,19 @@ private slots:
     void nearMatchIsANewPlayer_data()
     {
         QTest::addColumn<QString>("typed");
-        QTest::newRow("trailing space") << QStringLiteral("Коля ");
-        QTest::newRow("letter case") << QStringLiteral("коля");
+        QTest::addColumn<bool>("sameFile"); // the file system takes it for the listed player's file
+#ifdef Q_OS_WIN
+        const bool caseBlind = true;
+#else
+        const bool caseBlind = false;
+#endif
+        QTest::newRow("trailing space") << QStringLiteral("Коля ") << false;
+        QTest::newRow("letter case") << QStringLiteral("коля") << caseBlind;
     }
     void nearMatchIsANewPlayer()
     {
         QFETCH(QString, typed);
+        QFETCH(bool, sameFile);
         Reg r;
         r.saveFile(QStringLiteral("Коля"), QByteArray(36, '1'));
         const QByteArray before = WorkDir::read(QStringLiteral("save/Коля.sav"));
@@ -212,6 +219,14 @@ private slots:
         r.type(typed);
         QCOMPARE(r.combo()->currentText(), typed); // nothing completed or re-cased
         r.click("frmReg", "butGo");
+        if (sameFile) {
+            // Refused with a message rather than taking over or overwriting the listed player's file.
+            QCOMPARE(r.messages.size(), 1);
+            QVERIFY2(r.messages.first().contains(QStringLiteral("уже существует")), qPrintable(r.messages.first()));
+            QCOMPARE(WorkDir::read(QStringLiteral("save/Коля.sav")), before);
+            QCOMPARE(r.visibleScreens(), QStringList{"frmReg"});
+            return;
+        }
         QVERIFY2(r.messages.isEmpty(), qPrintable(r.messages.join('\n')));
         QCOMPARE(r.state.PlayerName, typed);
         QCOMPARE(r.state.PlayerCardCount.value(), 4);

@@ -61,61 +61,64 @@ private slots:
     void refusedNames_data()
     {
         QTest::addColumn<QString>("name");
-        QTest::addColumn<int>("platform");
         QTest::addColumn<QString>("says");
-        const int U = int(Platform::Unix), W = int(Platform::Windows);
-        QTest::newRow("empty") << QString() << U << QStringLiteral("пуст");
-        QTest::newRow("129 characters") << QString(129, u'a') << U << QStringLiteral("128");
-        QTest::newRow("300 characters") << QString(300, u'a') << U << QStringLiteral("128");
-        QTest::newRow("slash") << QStringLiteral("../etc/passwd") << U << QStringLiteral("/");
-        QTest::newRow("backslash") << QStringLiteral("a\\b") << U << QStringLiteral("\\");
-        QTest::newRow("dot") << QStringLiteral(".") << U << QStringLiteral("точ");
-        QTest::newRow("dot dot") << QStringLiteral("..") << U << QStringLiteral("точ");
-        QTest::newRow("line feed") << QStringLiteral("a\nb") << U << QStringLiteral("управляющие");
-        QTest::newRow("tab") << QStringLiteral("a\tb") << U << QStringLiteral("управляющие");
-        QTest::newRow("delete") << QStringLiteral("a\x7f") << U << QStringLiteral("управляющие");
+        QTest::newRow("empty") << QString() << QStringLiteral("пуст");
+        QTest::newRow("129 characters") << QString(129, u'a') << QStringLiteral("128");
+        QTest::newRow("300 characters") << QString(300, u'a') << QStringLiteral("128");
+        QTest::newRow("slash") << QStringLiteral("../etc/passwd") << QStringLiteral("/");
+        QTest::newRow("backslash") << QStringLiteral("a\\b") << QStringLiteral("\\");
+        QTest::newRow("dot") << QStringLiteral(".") << QStringLiteral("точ");
+        QTest::newRow("dot dot") << QStringLiteral("..") << QStringLiteral("точ");
+        QTest::newRow("line feed") << QStringLiteral("a\nb") << QStringLiteral("управляющие");
+        QTest::newRow("tab") << QStringLiteral("a\tb") << QStringLiteral("управляющие");
+        QTest::newRow("delete") << QStringLiteral("a\x7f") << QStringLiteral("управляющие");
         // A save needs room for its temporary file: ".NAME.sav.XXXXXX.tmp" in 255 bytes.
-        QTest::newRow("cyrillic one past the limit") << QString(120, u'Ж') << U << QStringLiteral("сократите его на 1 символ.");
-        QTest::newRow("mixed one past the limit") << QString(119, u'Ж') + "ab" << U << QStringLiteral("на 1 символ.");
-        QTest::newRow("cyrillic 122 letters") << QString(122, u'Ж') << U << QStringLiteral("на 3 символа.");
-        QTest::newRow("cyrillic 125 letters") << QString(125, u'Ж') << U << QStringLiteral("на 6 символов.");
-        QTest::newRow("colon on windows") << QStringLiteral("a:b") << W << QStringLiteral(":");
-        QTest::newRow("question mark on windows") << QStringLiteral("a?") << W << QStringLiteral("?");
-        QTest::newRow("CON on windows") << QStringLiteral("con") << W << QStringLiteral("зарезервировано");
-        QTest::newRow("COM1 with extension") << QStringLiteral("COM1.txt") << W << QStringLiteral("зарезервировано");
-        QTest::newRow("lpt9 with a space") << QStringLiteral("lpt9 ") << W << QStringLiteral("зарезервировано");
+        QTest::newRow("cyrillic one past the limit") << QString(120, u'Ж') << QStringLiteral("сократите его на 1 символ.");
+        QTest::newRow("mixed one past the limit") << QString(119, u'Ж') + "ab" << QStringLiteral("на 1 символ.");
+        QTest::newRow("cyrillic 122 letters") << QString(122, u'Ж') << QStringLiteral("на 3 символа.");
+        QTest::newRow("cyrillic 125 letters") << QString(125, u'Ж') << QStringLiteral("на 6 символов.");
+        // Windows' rules hold on every system: a save folder may move between them.
+        QTest::newRow("colon") << QStringLiteral("a:b") << QStringLiteral(":");
+        QTest::newRow("question mark") << QStringLiteral("a?") << QStringLiteral("?");
+        QTest::newRow("star, quote, brackets, bar") << QStringLiteral("*\"<>|") << QStringLiteral("*");
+        QTest::newRow("CON") << QStringLiteral("con") << QStringLiteral("зарезервировано");
+        QTest::newRow("NUL with two extensions") << QStringLiteral("nul.tar.gz") << QStringLiteral("зарезервировано");
+        QTest::newRow("CONIN$") << QStringLiteral("CONIN$") << QStringLiteral("зарезервировано");
+        QTest::newRow("conout$ with extension") << QStringLiteral("conout$.x") << QStringLiteral("зарезервировано");
+        QTest::newRow("COM superscript one") << QStringLiteral("COM\u00B9") << QStringLiteral("зарезервировано");
+        QTest::newRow("LPT superscript three") << QStringLiteral("lpt\u00B3") << QStringLiteral("зарезервировано");
+        QTest::newRow("COM1 with extension") << QStringLiteral("COM1.txt") << QStringLiteral("зарезервировано");
+        QTest::newRow("lpt9 with a space") << QStringLiteral("lpt9 ") << QStringLiteral("зарезервировано");
     }
     void refusedNames()
     {
         QFETCH(QString, name);
-        QFETCH(int, platform);
         QFETCH(QString, says);
-        const QString problem = nameProblem(name, Platform(platform));
+        const QString problem = nameProblem(name);
         QVERIFY2(problem.contains(says), qPrintable(problem));
     }
 
     void admittedNames_data()
     {
         QTest::addColumn<QString>("name");
-        QTest::addColumn<int>("platform");
-        const int U = int(Platform::Unix), W = int(Platform::Windows);
-        QTest::newRow("cyrillic") << QStringLiteral("Вася") << W;
-        QTest::newRow("spaces around") << QStringLiteral("  Вася  ") << W;
-        QTest::newRow("punctuation") << QStringLiteral("Dr. Who, 2-й!") << W;
-        QTest::newRow("latin at the limit, 128 letters") << QString(128, u'a') << W;
-        QTest::newRow("cyrillic at the limit, 119 letters") << QString(119, u'Ж') << U;
-        QTest::newRow("mixed at the limit, 239 bytes") << QString(119, u'Ж') + "a" << U;
-        QTest::newRow("colon elsewhere") << QStringLiteral("a:b") << U;
-        QTest::newRow("CON elsewhere") << QStringLiteral("CON") << U;
-        QTest::newRow("COM0 is no device") << QStringLiteral("COM0") << W;
-        QTest::newRow("dots and more") << QStringLiteral("...a") << U;
+        QTest::newRow("cyrillic") << QStringLiteral("Вася");
+        QTest::newRow("spaces around") << QStringLiteral("  Вася  ");
+        QTest::newRow("punctuation") << QStringLiteral("Dr. Who, 2-й!");
+        QTest::newRow("latin at the limit, 128 letters") << QString(128, u'a');
+        QTest::newRow("cyrillic at the limit, 119 letters") << QString(119, u'Ж');
+        QTest::newRow("mixed at the limit, 239 bytes") << QString(119, u'Ж') + "a";
+        QTest::newRow("trailing dot") << QStringLiteral("Вася.");
+        QTest::newRow("trailing space") << QStringLiteral("Вася ");
+        QTest::newRow("CON inside a word") << QStringLiteral("CONSOLE");
+        QTest::newRow("COM superscript four is no device") << QStringLiteral("COM\u2074");
+        QTest::newRow("COM0 is no device") << QStringLiteral("COM0");
+        QTest::newRow("dots and more") << QStringLiteral("...a");
     }
     // An admitted name can be created, saved, read back and saved again.
     void admittedNames()
     {
         QFETCH(QString, name);
-        QFETCH(int, platform);
-        QCOMPARE(nameProblem(name, Platform(platform)), QString());
+        QCOMPARE(nameProblem(name), QString());
         WorkDir wd;
         Module1 m;
         ScriptedRandom rnd;
@@ -133,12 +136,18 @@ private slots:
     {
         WorkDir wd;
         QDir().mkdir("save");
-        for (const char *f : {"b.sav", "A.sav", "a.sav", "X.SAV", "c.sav.bak", ".hidden.sav", "Жора.sav"})
-            WorkDir::write(QString("save/") + QString::fromUtf8(f), "x");
+        QStringList files{"b.sav", "A.sav", "X.SAV", "c.sav.bak", ".hidden.sav", "Жора.sav"};
+        QStringList expected{".hidden", "A", "b", QStringLiteral("Жора")};
+#ifndef Q_OS_WIN // where "a.sav" is another file than "A.sav"
+        files << "a.sav";
+        expected.insert(2, "a");
+#endif
+        for (const QString &f : files)
+            WorkDir::write("save/" + f, "x");
         QDir().mkdir("save/dir.sav");
         const Listing l = listPlayers();
         QVERIFY(l.error.isEmpty());
-        QCOMPARE(l.names, (QStringList{".hidden", "A", "a", "b", QStringLiteral("Жора")}));
+        QCOMPARE(l.names, expected);
     }
 
     void missingFolderIsCreated()
@@ -189,10 +198,18 @@ private slots:
         QTest::newRow("300 characters") << QString(300, u'z') << true;
         QTest::newRow("cyrillic over the byte limit") << QString(126, u'Щ') << true;
         QTest::newRow("cyrillic too long for a safe save") << QString(122, u'Щ') << true;
-        QTest::newRow("registered name in capitals") << QStringLiteral("ВАСЯ") << false;
-        QTest::newRow("registered name in lower case") << QStringLiteral("вася") << false;
+        // Where letter case does not tell files apart, the registered player's
+        // file is there already: refused rather than overwritten.
+#ifdef Q_OS_WIN
+        const bool caseBlind = true;
+#else
+        const bool caseBlind = false;
+#endif
+        QTest::newRow("registered name in capitals") << QStringLiteral("ВАСЯ") << caseBlind;
+        QTest::newRow("registered name in lower case") << QStringLiteral("вася") << caseBlind;
         QTest::newRow("registered name") << QStringLiteral("Вася") << false;
-        QTest::newRow("a device name on Windows") << QStringLiteral("CON") << false;
+        QTest::newRow("a device name") << QStringLiteral("CON") << true;
+        QTest::newRow("a colon") << QStringLiteral("c:x") << true;
     }
     void hostileNamesTouchNothingElse()
     {

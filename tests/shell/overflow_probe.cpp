@@ -12,7 +12,7 @@
 int main(int argc, char **argv)
 {
     Application app(argc, argv);
-    setMessageHandler([](const QString &text) { std::printf("%s\n", qPrintable(text)); std::fflush(stdout); });
+    setMessageHandler([](const QString &text) { std::printf("%s\n", text.toUtf8().constData()); std::fflush(stdout); });
     QTimer::singleShot(0, [] {
         Int16 wins = 16384;
         Int16 balance = Int16(2) * wins; // a match that never ends

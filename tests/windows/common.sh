@@ -1,0 +1,52 @@
+# SPDX-FileCopyrightText: 2026 The Morvast developers
+# SPDX-License-Identifier: GPL-3.0-or-later
+# Sourced by the Windows checks: a new player registered by keyboard in the
+# real Windows game under Wine, and the save file it writes checked with the
+# Linux build's reader (the file format is the same on both systems).
+sixes=111100000000000000000000000000000000
+
+say() { echo "windows: $*"; }
+
+# The game's main window, once shown and given the focus.
+main_window() {
+    local main
+    main=$(timeout 60 xdotool search --sync --onlyvisible --name '^Morvast$' | head -n 1) ||
+        { say "no window titled Morvast" >&2; return 1; }
+    for _ in $(seq 50); do
+        [ "$(xdotool getwindowfocus 2>/dev/null)" = "$main" ] && break
+        xdotool windowactivate "$main" 2>/dev/null || xdotool windowfocus "$main" 2>/dev/null || true
+        sleep 0.2
+    done
+    sleep 1
+    echo "$main"
+}
+
+# Leaves the game PID by Alt+F4 and "Выход", and waits for it to end.
+leave() { # PID
+    local farewell
+    xdotool key alt+F4
+    farewell=$(timeout 30 xdotool search --sync --onlyvisible --name '^Выход$' | head -n 1) ||
+        { say "no exit screen"; return 1; }
+    sleep 0.5
+    xdotool windowactivate "$farewell" 2>/dev/null || true
+    xdotool key Return
+    for _ in $(seq 100); do kill -0 "$1" 2>/dev/null || break; sleep 0.1; done
+    if kill -0 "$1" 2>/dev/null; then say "the game did not end"; return 1; fi
+    say "the game ended through its exit screen"
+}
+
+# Registers NAME in the running game PID, whose save folder is to appear in
+# DIR, checks the file, then leaves.
+register_and_leave() { # PID DIR NAME READSAVE
+    local pid=$1 dir=$2 name=$3 readsave=$4 main mask
+    main=$(main_window) || return 1
+    say "window $main"
+    xdotool type --delay 60 "$name"
+    xdotool key Return
+    for _ in $(seq 300); do [ -s "$dir/save/$name.sav" ] && break; sleep 0.1; done
+    [ -s "$dir/save/$name.sav" ] || { say "no $dir/save/$name.sav"; return 1; }
+    mask=$(cd "$dir" && "$readsave" "$name") || { say "the Linux build cannot read $name.sav"; return 1; }
+    [ "$mask" = "$sixes" ] || { say "$name.sav holds $mask"; return 1; }
+    say "save/$name.sav, written on Windows, read on Linux: the four sixes"
+    leave "$pid"
+}

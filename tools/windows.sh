@@ -1,0 +1,79 @@
+#!/usr/bin/env bash
+# SPDX-FileCopyrightText: 2026 The Morvast developers
+# SPDX-License-Identifier: GPL-3.0-or-later
+# Builds Morvast for 64-bit Windows on this Debian machine and makes what a
+# player downloads, in build-windows/:
+#   morvast-VERSION-windows-x86_64.zip   the game, ready to run once extracted
+#   morvast-VERSION-setup.exe            an installer for the current user
+# The cross Qt comes from tools/cross-qt.sh (built once, then cached).
+set -euo pipefail
+cd "$(dirname "$0")/.."
+top=$PWD
+bash tools/deps.sh windows
+export MORVAST_QT_WINDOWS=$(bash tools/cross-qt.sh)
+qt=$MORVAST_QT_WINDOWS
+
+# The picture generator runs at build time, on this machine.
+cmake --preset default -DMORVAST_WERROR="${MORVAST_WERROR:-OFF}" >/dev/null
+cmake --build --preset default --target morvast-artgen -j"$(nproc)" >/dev/null
+cmake --preset windows -DMORVAST_WERROR="${MORVAST_WERROR:-OFF}" >/dev/null
+cmake --build --preset windows -j"$(nproc)"
+
+version=$(sed -n 's/^project(Morvast VERSION \([0-9.]*\).*/\1/p' CMakeLists.txt)
+out=$top/build-windows
+name=morvast-$version-windows-x86_64
+stage=$out/stage/$name
+rm -rf "$out/stage"
+mkdir -p "$stage"/{platforms,styles,imageformats,translations,licences}
+strip=x86_64-w64-mingw32-strip
+cxx=x86_64-w64-mingw32-g++-posix
+install -m644 "$out/morvast.exe" "$stage/"
+for dll in Qt6Core Qt6Gui Qt6Widgets; do install -m644 "$qt/bin/$dll.dll" "$stage/"; done
+install -m644 "$qt/plugins/platforms/qwindows.dll" "$stage/platforms/"
+install -m644 "$qt/plugins/styles/qwindowsvistastyle.dll" "$stage/styles/"
+for f in qgif qjpeg qico; do install -m644 "$qt/plugins/imageformats/$f.dll" "$stage/imageformats/"; done
+for dll in libstdc++-6.dll libgcc_s_seh-1.dll libwinpthread-1.dll; do
+    install -m644 "$($cxx -print-file-name=$dll)" "$stage/"
+done
+$strip --strip-unneeded "$stage"/*.exe "$stage"/*.dll "$stage"/*/*.dll
+# Qt's own Russian texts (the buttons of its dialogs); a .qm file is the same
+# on every platform. Qt takes the folder of Qt6Core.dll as its prefix.
+install -m644 "$(find /usr/share/qt6/translations -name qtbase_ru.qm | head -n 1)" "$stage/translations/"
+
+# Licences: the game's, Qt's (LGPL-3.0) with the notices of the code built
+# into its DLLs, and the MinGW runtime's; and where Qt's source is.
+lic=$stage/licences
+install -m644 LICENSES/GPL-3.0-or-later.txt "$lic/Morvast-GPL-3.0-or-later.txt"
+cp -r "$qt/share/morvast/notices" "$lic/Qt"
+install -m644 /usr/share/doc/gcc-mingw-w64-base/copyright "$lic/GCC-runtime-copyright.txt"
+install -m644 /usr/share/doc/mingw-w64-common/copyright "$lic/MinGW-w64-winpthreads-copyright.txt"
+{
+    echo "Morvast $version for Windows"
+    echo
+    echo "Qt (Qt6Core.dll, Qt6Gui.dll, Qt6Widgets.dll and the plugins) is used under the"
+    echo "GNU Lesser General Public License, version 3 (licences/Qt/LICENSES/LGPL-3.0-only.txt)."
+    echo "It was built from Debian's source package, which Debian keeps available:"
+    echo "  $(head -n 1 "$qt/share/morvast/source.txt")"
+    echo "  (apt-get source qt6-base=VERSION, with a deb-src line for Debian 12)"
+    echo "configured for x86_64-w64-mingw32 with the options:"
+    tail -n +2 "$qt/share/morvast/source.txt" | tr ' ' '\n' | sed 's/^/  /'
+    echo "You may replace those DLLs with your own build of the same Qt version."
+    echo
+    echo "The GCC runtime (libstdc++-6.dll, libgcc_s_seh-1.dll) is under the GPL-3.0 with"
+    echo "the GCC Runtime Library Exception; winpthreads (libwinpthread-1.dll) under the"
+    echo "MIT-style licence in MinGW-w64-winpthreads-copyright.txt."
+} | sed 's/$/\r/' >"$lic/README.txt"
+
+(cd "$stage" && find . -type f | sed 's|^\./||' | LC_ALL=C sort) >"$out/$name.files"
+rm -f "$out/$name.zip"
+(cd "$out/stage" && zip -qr9X "$out/$name.zip" "$name")
+echo "windows: $out/$name.zip ($(du -k "$out/$name.zip" | cut -f1) KiB)"
+
+# The uninstaller removes exactly what was installed.
+{
+    (cd "$stage" && find . -type f | sed 's|^\./||; s|/|\\|g') | LC_ALL=C sort | sed 's|^|    Delete "$INSTDIR\\|; s|$|"|'
+    (cd "$stage" && find . -mindepth 1 -type d | sed 's|^\./||; s|/|\\|g') | LC_ALL=C sort -r | sed 's|^|    RMDir "$INSTDIR\\|; s|$|"|'
+} >"$out/uninstall.nsh"
+makensis -V2 -DVERSION="$version" -DSTAGE="$stage" -DOUTFILE="$out/morvast-$version-setup.exe" \
+    -DUNINSTALL_LIST="$out/uninstall.nsh" packaging/windows/morvast.nsi
+echo "windows: $out/morvast-$version-setup.exe ($(du -k "$out/morvast-$version-setup.exe" | cut -f1) KiB)"
