@@ -200,13 +200,8 @@ private slots:
     {
         QTest::addColumn<QString>("typed");
         QTest::addColumn<bool>("sameFile"); // the file system takes it for the listed player's file
-#ifdef Q_OS_WIN
-        const bool caseBlind = true;
-#else
-        const bool caseBlind = false;
-#endif
         QTest::newRow("trailing space") << QStringLiteral("Коля ") << false;
-        QTest::newRow("letter case") << QStringLiteral("коля") << caseBlind;
+        QTest::newRow("letter case") << QStringLiteral("коля") << CaseBlindFiles;
     }
     void nearMatchIsANewPlayer()
     {

@@ -138,10 +138,10 @@ private slots:
         QDir().mkdir("save");
         QStringList files{"b.sav", "A.sav", "X.SAV", "c.sav.bak", ".hidden.sav", "Жора.sav"};
         QStringList expected{".hidden", "A", "b", QStringLiteral("Жора")};
-#ifndef Q_OS_WIN // where "a.sav" is another file than "A.sav"
-        files << "a.sav";
-        expected.insert(2, "a");
-#endif
+        if (!CaseBlindFiles) {
+            files << "a.sav";
+            expected.insert(2, "a");
+        }
         for (const QString &f : files)
             WorkDir::write("save/" + f, "x");
         QDir().mkdir("save/dir.sav");
@@ -200,13 +200,8 @@ private slots:
         QTest::newRow("cyrillic too long for a safe save") << QString(122, u'Щ') << true;
         // Where letter case does not tell files apart, the registered player's
         // file is there already: refused rather than overwritten.
-#ifdef Q_OS_WIN
-        const bool caseBlind = true;
-#else
-        const bool caseBlind = false;
-#endif
-        QTest::newRow("registered name in capitals") << QStringLiteral("ВАСЯ") << caseBlind;
-        QTest::newRow("registered name in lower case") << QStringLiteral("вася") << caseBlind;
+        QTest::newRow("registered name in capitals") << QStringLiteral("ВАСЯ") << CaseBlindFiles;
+        QTest::newRow("registered name in lower case") << QStringLiteral("вася") << CaseBlindFiles;
         QTest::newRow("registered name") << QStringLiteral("Вася") << false;
         QTest::newRow("a device name") << QStringLiteral("CON") << true;
         QTest::newRow("a colon") << QStringLiteral("c:x") << true;

@@ -6,6 +6,13 @@
 #include <QFile>
 #include <QTemporaryDir>
 
+// Whether the file system takes "a.sav" and "A.sav" for one file (Windows).
+#ifdef Q_OS_WIN
+inline constexpr bool CaseBlindFiles = true;
+#else
+inline constexpr bool CaseBlindFiles = false;
+#endif
+
 class WorkDir {
 public:
     WorkDir() : old_(QDir::currentPath()) { QDir::setCurrent(dir_.path()); }
