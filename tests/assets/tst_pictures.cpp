@@ -62,6 +62,40 @@ private slots:
         QCOMPARE(seen.size(), 36);
     }
 
+    // Every picture, read after all the others, shows what a plain read of
+    // its file shows: none is written over by another or laid out askew.
+    void everyPictureKeepsItsPixels()
+    {
+        CardPictures p;
+        QList<QPixmap> shown;
+        for (int i = 1; i <= 36; ++i)
+            shown << p.face(i) << p.reward(i);
+        shown << p.back() << p.cover();
+        QStringList names;
+        for (int i = 1; i <= 36; ++i)
+            names << FaceImageName(i) << RewardImageName(i);
+        names << QStringLiteral("imgBack") << QStringLiteral("imgFon");
+        for (int k = 0; k < shown.size(); ++k) {
+            const QImage image = shown[k].toImage();
+            const QImage plain = QImage(CardPictures::resourcePath(names[k])).convertToFormat(image.format());
+            QVERIFY2(image == plain, qPrintable(names[k]));
+        }
+    }
+
+    // A label may hold a picture longer than the set it came from.
+    void pictureOutlivesItsSet()
+    {
+        QLabel target;
+        QImage expected;
+        {
+            CardPictures p;
+            p.ShowCardPicture(&target, QStringLiteral("Дама пики"));
+            p.cover();
+            expected = p.reward(27).toImage().copy();
+        }
+        QCOMPARE(target.pixmap().toImage(), expected);
+    }
+
     void decodedOnceWhenFirstShown()
     {
         const int before = CardPictures::decodeCount();
