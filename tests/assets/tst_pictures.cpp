@@ -67,18 +67,14 @@ private slots:
     void everyPictureKeepsItsPixels()
     {
         CardPictures p;
-        QList<QPixmap> shown;
+        QList<std::pair<QString, QPixmap>> shown;
         for (int i = 1; i <= 36; ++i)
-            shown << p.face(i) << p.reward(i);
-        shown << p.back() << p.cover();
-        QStringList names;
-        for (int i = 1; i <= 36; ++i)
-            names << FaceImageName(i) << RewardImageName(i);
-        names << QStringLiteral("imgBack") << QStringLiteral("imgFon");
-        for (int k = 0; k < shown.size(); ++k) {
-            const QImage image = shown[k].toImage();
-            const QImage plain = QImage(CardPictures::resourcePath(names[k])).convertToFormat(image.format());
-            QVERIFY2(image == plain, qPrintable(names[k]));
+            shown << std::pair(FaceImageName(i), p.face(i)) << std::pair(RewardImageName(i), p.reward(i));
+        shown << std::pair(QStringLiteral("imgBack"), p.back()) << std::pair(QStringLiteral("imgFon"), p.cover());
+        for (const auto &[name, pixmap] : shown) {
+            const QImage image = pixmap.toImage();
+            const QImage plain = QImage(CardPictures::resourcePath(name)).convertToFormat(image.format());
+            QVERIFY2(image == plain, qPrintable(name));
         }
     }
 
