@@ -13,9 +13,7 @@
 #include <windows.h>
 #else
 #include <csignal>
-#include <cstdint>
 #include <fcntl.h>
-#include <sys/mman.h>
 #include <unistd.h>
 #endif
 
@@ -93,13 +91,6 @@ int lastError()
     }
 }
 
-// Reserved without being charged; each part is committed before it is used.
-void *reserveMemory(std::size_t size) { return VirtualAlloc(nullptr, size, MEM_RESERVE, PAGE_NOACCESS); }
-
-bool commitMemory(void *at, std::size_t size) { return VirtualAlloc(at, size, MEM_COMMIT, PAGE_READWRITE) != nullptr; }
-
-void releaseMemory(void *block, std::size_t) { VirtualFree(block, 0, MEM_RELEASE); }
-
 #else
 
 bool syncFile(QFileDevice &file, int &err)
@@ -140,32 +131,6 @@ void ignoreFileSizeSignal() { std::signal(SIGXFSZ, SIG_IGN); }
 
 void clearError() { errno = 0; }
 int lastError() { return errno ? errno : EIO; }
-
-namespace {
-constexpr std::size_t HugePage = std::size_t(2) << 20;
-}
-
-// The mapping is trimmed to start on a huge page, so that its pages line up
-// with the system's.
-void *reserveMemory(std::size_t size)
-{
-    void *raw = ::mmap(nullptr, size + HugePage, PROT_READ | PROT_WRITE, MAP_PRIVATE | MAP_ANONYMOUS | MAP_NORESERVE, -1, 0);
-    if (raw == MAP_FAILED)
-        return nullptr;
-    auto *start = static_cast<char *>(raw);
-    auto *block = reinterpret_cast<char *>((reinterpret_cast<std::uintptr_t>(start) + HugePage - 1) & ~(HugePage - 1));
-    if (block != start)
-        ::munmap(start, block - start);
-    ::munmap(block + size, start + HugePage - block);
-#ifdef MADV_HUGEPAGE
-    ::madvise(block, size, MADV_HUGEPAGE); // advice only: refused, the block has ordinary pages
-#endif
-    return block;
-}
-
-bool commitMemory(void *, std::size_t) { return true; }
-
-void releaseMemory(void *block, std::size_t size) { ::munmap(block, size); }
 
 #endif
 

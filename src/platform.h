@@ -2,11 +2,10 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The little that Qt's portable classes do not offer: making a file and its
-// folder durable, replacing a file atomically, keeping a file size limit
-// from ending the run, and address space for memory that is filled in large
-// steps. Every function with an `err` sets it to an errno value when it fails.
+// folder durable, replacing a file atomically, and keeping a file size limit
+// from ending the run. Every function with an `err` sets it to an errno value
+// when it fails.
 #include <QString>
-#include <cstddef>
 
 class QFileDevice;
 
@@ -25,14 +24,5 @@ void ignoreFileSizeSignal();
 // value (Windows' own codes are translated); never 0. clearError() first.
 void clearError();
 int lastError();
-
-// Address space that is given memory only as it is first written, and, on
-// Linux, in 2 MiB pages where the system allows them: for a 436 KiB picture
-// one fault instead of 107, which on a virtual machine cost more than the
-// decoding. Null if the system refuses.
-void *reserveMemory(std::size_t size);
-// Makes part of a reserved block usable; false if the system refuses.
-bool commitMemory(void *at, std::size_t size);
-void releaseMemory(void *block, std::size_t size);
 
 } // namespace platform

@@ -7,7 +7,6 @@
 #include <QLabel>
 
 #include "../cards/catalogue.h"
-#include "../platform.h"
 
 namespace {
 
@@ -26,58 +25,6 @@ QString imageName(int slot)
 
 } // namespace
 
-// One stretch of address space that the pictures fill from its start, never
-// giving any back. Memory that the process gets from the system costs a fault
-// for each page first written; taken in large pages, a picture costs one
-// fault or none.
-class PictureMemory {
-public:
-    // Room for every picture drawn at twice the size (69 MiB), with room to spare.
-    static constexpr std::size_t Size = std::size_t(128) << 20;
-
-    PictureMemory() : base_(static_cast<uchar *>(platform::reserveMemory(Size))) {}
-    ~PictureMemory()
-    {
-        if (base_)
-            platform::releaseMemory(base_, Size);
-    }
-    PictureMemory(const PictureMemory &) = delete;
-    PictureMemory &operator=(const PictureMemory &) = delete;
-
-    // Null when the stretch is full or the system gave none.
-    uchar *take(std::size_t bytes)
-    {
-        bytes = (bytes + 63) & ~std::size_t(63);
-        if (!base_ || Size - used_ < bytes || !platform::commitMemory(base_ + used_, bytes))
-            return nullptr;
-        uchar *at = base_ + used_;
-        used_ += bytes;
-        return at;
-    }
-
-private:
-    uchar *base_;
-    std::size_t used_ = 0;
-};
-
-// An image to decode into, in the pictures' memory where it is the kind a
-// pixmap keeps as it is (other kinds would be converted, and the memory lost);
-// otherwise a null image, for the reader to allocate itself.
-QImage CardPictures::blankFor(QSize size, QImage::Format format)
-{
-    if (format != QImage::Format_RGB32 || size.isEmpty())
-        return {};
-    if (!memory_)
-        memory_ = std::make_shared<PictureMemory>();
-    const qsizetype bytesPerLine = qsizetype(size.width()) * 4;
-    uchar *at = memory_->take(std::size_t(bytesPerLine) * size.height());
-    if (!at)
-        return {};
-    return QImage(at, size.width(), size.height(), bytesPerLine, format,
-                  [](void *owner) { delete static_cast<std::shared_ptr<PictureMemory> *>(owner); },
-                  new std::shared_ptr<PictureMemory>(memory_));
-}
-
 const QPixmap &CardPictures::picture(int slot)
 {
     if (!decoded_.test(slot)) {
@@ -89,9 +36,7 @@ const QPixmap &CardPictures::picture(int slot)
         const QString path = resourcePath(imageName(slot), twice);
         QImageReader reader(path, path.endsWith(QStringLiteral(".jpg")) ? "jpeg" : "png");
         reader.setAutoDetectImageFormat(false);
-        QImage image = blankFor(reader.size(), reader.imageFormat());
-        if (!reader.read(&image))
-            image = QImage();
+        QImage image = reader.read();
         ++decodes;
         if (twice)
             image.setDevicePixelRatio(2.0);

@@ -9,10 +9,8 @@
 #include <QString>
 #include <array>
 #include <bitset>
-#include <memory>
 
 class QLabel;
-class PictureMemory;
 
 // What a screen reader hears for a card seen from the back.
 inline const QString BackName = QStringLiteral("рубашка");
@@ -45,11 +43,7 @@ private:
     // Faces 0..35, rewards 36..71, the back, the cover.
     static constexpr int Slots = 74;
     const QPixmap &picture(int slot);
-    QImage blankFor(QSize size, QImage::Format format);
 
     std::array<QPixmap, Slots> pictures_;
     std::bitset<Slots> decoded_;
-    // Where the pictures are decoded; each one shares it, so that it lasts
-    // while any copy of a picture does.
-    std::shared_ptr<PictureMemory> memory_;
 };
