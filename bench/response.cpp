@@ -23,6 +23,7 @@
 #include "assets/cardpictures.h"
 #include "module1.h"
 #include "scripted.h"
+#include "app/screentable.h"
 #include "shell/frmmain.h"
 #include "shell/message.h"
 
@@ -59,6 +60,7 @@ int main(int argc, char **argv)
     state.Rnd = &random;
     CardPictures cards;
     FrmMain main(state, cards);
+    registerScreens(main.screens());
     main.MDIForm_Load();
     main.show();
     settle();

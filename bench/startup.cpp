@@ -15,7 +15,7 @@
 #include "cards/catalogue.h"
 #include "peak.h"
 #include "shell/application.h"
-#include "shell/startup.h"
+#include "app/startup.h"
 
 int main(int argc, char **argv)
 {

@@ -2,7 +2,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "platform.h"
 #include "shell/application.h"
-#include "shell/startup.h"
+#include "app/startup.h"
 
 int main(int argc, char **argv)
 {

@@ -6,14 +6,9 @@
 #include <QMdiArea>
 
 #include "../assets/cardpictures.h"
-#include "../game/frmgame.h"
-#include "../players/frmreg.h"
-#include "../stakes/frmcard.h"
-#include "../stakes/frmoutcome.h"
 #include "frmunload.h"
 #include "look.h"
 #include "twips.h"
-
 
 FrmMain::FrmMain(Module1 &state, CardPictures &pictures, QWidget *parent) : QMainWindow(parent)
 {
@@ -26,7 +21,6 @@ FrmMain::FrmMain(Module1 &state, CardPictures &pictures, QWidget *parent) : QMai
     setCentralWidget(area_);
     resize(twipsToPx(11880), twipsToPx(8595));
     screens_ = new ScreenModel(area_, this, state, pictures);
-    registerScreens(*screens_);
 }
 
 void FrmMain::MDIForm_Load()
@@ -52,13 +46,4 @@ void FrmMain::MDIForm_Unload()
 {
     auto *farewell = new FrmUnload(frameMargins(this));
     farewell->show();
-}
-
-void registerScreens(ScreenModel &screens)
-{
-    screens.registerScreen(ScreenId::Reg, [](Context &c) { return new FrmReg(c); });
-    screens.registerScreen(ScreenId::Card, [](Context &c) { return new FrmCard(c); });
-    screens.registerScreen(ScreenId::Game, [](Context &c) { return new FrmGame(c); });
-    screens.registerScreen(ScreenId::Vins, [](Context &c) { return new FrmVins(c); });
-    screens.registerScreen(ScreenId::Lose, [](Context &c) { return new FrmLose(c); });
 }

@@ -1,7 +1,8 @@
 // SPDX-FileCopyrightText: 2026 The Morvast developers
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
-// The main window: a multiple-document frame that hosts every screen.
+// The main window: a multiple-document frame that hosts every screen. It knows
+// the screens only by identity: whoever makes it registers them.
 #include <QMainWindow>
 
 #include "screens.h"
@@ -16,7 +17,7 @@ public:
     ScreenModel &screens() { return *screens_; }
     QMdiArea *area() const { return area_; }
 
-    // Start-up: the picture holders, then the registration screen.
+    // Start-up: the registration screen, centred.
     void MDIForm_Load();
     // The main window is going: the farewell screen takes over.
     void MDIForm_Unload();
@@ -28,6 +29,3 @@ private:
     QMdiArea *area_;
     ScreenModel *screens_;
 };
-
-// Registers the game's screens under their identities.
-void registerScreens(ScreenModel &screens);

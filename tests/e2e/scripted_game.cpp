@@ -6,7 +6,7 @@
 // tests only; no program a player gets can script its cards.
 #include "scripted.h"
 #include "shell/application.h"
-#include "shell/startup.h"
+#include "app/startup.h"
 
 int main(int argc, char **argv)
 {

@@ -7,7 +7,7 @@
 #include <QMdiSubWindow>
 #include <QtTest>
 
-#include "shell/startup.h"
+#include "app/startup.h"
 #include "shell/twips.h"
 #include "workdir.h"
 

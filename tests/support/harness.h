@@ -13,6 +13,7 @@
 #include "assets/cardpictures.h"
 #include "module1.h"
 #include "scripted.h"
+#include "app/screentable.h"
 #include "shell/frmmain.h"
 #include "shell/message.h"
 #include "workdir.h"
@@ -35,6 +36,7 @@ struct Harness {
                 onMessage(text);
         });
         main = std::make_unique<FrmMain>(state, pictures);
+        registerScreens(main->screens());
         main->show();
     }
     ~Harness()

@@ -4,8 +4,9 @@
 
 #include <exception>
 
-#include "application.h"
-#include "look.h"
+#include "../shell/application.h"
+#include "../shell/look.h"
+#include "screentable.h"
 
 std::unique_ptr<Game> startGame(const std::function<void(const char *)> &mark)
 {
@@ -18,6 +19,7 @@ std::unique_ptr<Game> startGame(const std::function<void(const char *)> &mark)
     auto game = std::make_unique<Game>();
     game->state.Rnd = &game->random;
     game->main = std::make_unique<FrmMain>(game->state, game->pictures);
+    registerScreens(game->main->screens());
     step("main window made");
     // Shown first so the window system maps it while the start-up handler
     // runs; nothing is painted before the handler is done.

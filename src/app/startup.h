@@ -1,14 +1,14 @@
 // SPDX-FileCopyrightText: 2026 The Morvast developers
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
-// The game's start-up, as the player gets it: what main runs, what the
+// The game's start-up as the player gets it: what main runs, what the
 // start-up benchmark measures and what the placement tests drive.
 #include <functional>
 #include <memory>
 
 #include "../assets/cardpictures.h"
 #include "../module1.h"
-#include "frmmain.h"
+#include "../shell/frmmain.h"
 
 struct Game {
     EngineRandom random;
