@@ -3,11 +3,14 @@
 # SPDX-License-Identifier: GPL-3.0-or-later
 # Takes the README's screenshots from the real game in a real window under Xvfb:
 # the stake screen, and the table in a match at scale factors 1, 1.5 and 2.
-#   tools/screenshots.sh [BUILD_DIR] [OUT_DIR]
+#   tools/screenshots.sh [BUILD_DIR] [OUT_DIR] [PROGRAM]
+# PROGRAM is BUILD_DIR/src/morvast unless given. The game deals at random; to
+# compare two builds pixel for pixel, give each one's
+# tests/morvast-scripted-game, which deals known cards.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 command -v import >/dev/null || { echo "screenshots: needs imagemagick (apt-get install imagemagick)" >&2; exit 2; }
-game=$(readlink -f "${1:-build}/src/morvast")
+game=$(readlink -f "${3:-${1:-build}/src/morvast}")
 out=$(readlink -f "${2:-docs}")
 mkdir -p "$out"
 

@@ -10,7 +10,8 @@
 namespace {
 
 // Windows' device names, with or without an extension ("con", "COM1.txt",
-// "lpt9 "); the ports take the superscript digits too.
+// "lpt9 "); the ports take the superscript digits too. Refused everywhere, so
+// that a save folder can move to Windows.
 bool isReservedWindowsName(const QString &name)
 {
     const QString stem = name.section(u'.', 0, 0).trimmed().toUpper();
@@ -55,7 +56,7 @@ QString nameProblem(const QString &name)
         if (name.contains(c))
             return QStringLiteral("Имя игрока не может содержать символы : * ? \" < > |.");
     if (isReservedWindowsName(name))
-        return QStringLiteral("Имя «%1» зарезервировано системой, выберите другое.").arg(name);
+        return QStringLiteral("Имя «%1» нельзя использовать: оно зарезервировано в Windows. Выберите другое.").arg(name);
     return {};
 }
 

@@ -78,17 +78,20 @@ private slots:
         QTest::newRow("cyrillic 122 letters") << QString(122, u'Ж') << QStringLiteral("на 3 символа.");
         QTest::newRow("cyrillic 125 letters") << QString(125, u'Ж') << QStringLiteral("на 6 символов.");
         // Windows' rules hold on every system: a save folder may move between them.
+        const auto reserved = [](const QString &name) {
+            return QStringLiteral("Имя «%1» нельзя использовать: оно зарезервировано в Windows. Выберите другое.").arg(name);
+        };
         QTest::newRow("colon") << QStringLiteral("a:b") << QStringLiteral(":");
         QTest::newRow("question mark") << QStringLiteral("a?") << QStringLiteral("?");
         QTest::newRow("star, quote, brackets, bar") << QStringLiteral("*\"<>|") << QStringLiteral("*");
-        QTest::newRow("CON") << QStringLiteral("con") << QStringLiteral("зарезервировано");
-        QTest::newRow("NUL with two extensions") << QStringLiteral("nul.tar.gz") << QStringLiteral("зарезервировано");
-        QTest::newRow("CONIN$") << QStringLiteral("CONIN$") << QStringLiteral("зарезервировано");
-        QTest::newRow("conout$ with extension") << QStringLiteral("conout$.x") << QStringLiteral("зарезервировано");
-        QTest::newRow("COM superscript one") << QStringLiteral("COM\u00B9") << QStringLiteral("зарезервировано");
-        QTest::newRow("LPT superscript three") << QStringLiteral("lpt\u00B3") << QStringLiteral("зарезервировано");
-        QTest::newRow("COM1 with extension") << QStringLiteral("COM1.txt") << QStringLiteral("зарезервировано");
-        QTest::newRow("lpt9 with a space") << QStringLiteral("lpt9 ") << QStringLiteral("зарезервировано");
+        QTest::newRow("CON") << QStringLiteral("con") << reserved(QStringLiteral("con"));
+        QTest::newRow("NUL with two extensions") << QStringLiteral("nul.tar.gz") << reserved(QStringLiteral("nul.tar.gz"));
+        QTest::newRow("CONIN$") << QStringLiteral("CONIN$") << reserved(QStringLiteral("CONIN$"));
+        QTest::newRow("conout$ with extension") << QStringLiteral("conout$.x") << reserved(QStringLiteral("conout$.x"));
+        QTest::newRow("COM superscript one") << QStringLiteral("COM\u00B9") << reserved(QStringLiteral("COM\u00B9"));
+        QTest::newRow("LPT superscript three") << QStringLiteral("lpt\u00B3") << reserved(QStringLiteral("lpt\u00B3"));
+        QTest::newRow("COM1 with extension") << QStringLiteral("COM1.txt") << reserved(QStringLiteral("COM1.txt"));
+        QTest::newRow("lpt9 with a space") << QStringLiteral("lpt9 ") << reserved(QStringLiteral("lpt9 "));
     }
     void refusedNames()
     {
