@@ -119,6 +119,7 @@ QString describeErrno(int err)
     case ENOTDIR: return QStringLiteral("часть пути не является папкой");
     case EISDIR: return QStringLiteral("по этому пути находится папка");
     case EIO: return QStringLiteral("ошибка ввода-вывода");
+    case EEXIST: return QStringLiteral("файл с таким именем уже существует");
     default: return QStringLiteral("системная ошибка %1 (%2)").arg(err).arg(QString::fromLocal8Bit(std::strerror(err)));
     }
 }
@@ -221,15 +222,30 @@ void removeOrphans(const QString &folder, const QString &fileName)
             QFile::remove(dir.filePath(f));
 }
 
-// Creates a new temporary file beside the save file, never over an existing one.
+TempNameSource &tempNameSource()
+{
+    static TempNameSource source;
+    return source;
+}
+
+QString randomTempPart()
+{
+    if (tempNameSource())
+        return tempNameSource()();
+    static const char Letters[] = "ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz0123456789";
+    QString random;
+    for (int i = 0; i < TempRandomLength; ++i)
+        random += QLatin1Char(Letters[QRandomGenerator::global()->bounded(int(sizeof Letters - 1))]);
+    return random;
+}
+
+// Creates a new temporary file beside the save file, never over an existing
+// one: a name that is taken, by another program or another copy of the game,
+// is passed over for another.
 bool createTemp(const QString &folder, const QString &fileName, QFile &tmp, int &err)
 {
-    static const char Letters[] = "ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz0123456789";
     for (int attempt = 0; attempt < 100; ++attempt) {
-        QString random;
-        for (int i = 0; i < TempRandomLength; ++i)
-            random += QLatin1Char(Letters[QRandomGenerator::global()->bounded(int(sizeof Letters - 1))]);
-        tmp.setFileName(folder + u'/' + tempName(fileName, random));
+        tmp.setFileName(folder + u'/' + tempName(fileName, randomTempPart()));
         if (!step(SaveStep::CreateTemp, err))
             return false;
         platform::clearError();
@@ -328,6 +344,7 @@ int nameExcess(const QString &name)
 }
 
 void setSaveFaultHook(SaveFaultHook hook) { faultHook() = std::move(hook); }
+void setTempNameSource(TempNameSource source) { tempNameSource() = std::move(source); }
 
 ReadResult readSave(const QString &name)
 {

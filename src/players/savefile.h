@@ -71,5 +71,9 @@ QString writeSave(const QString &name, const QByteArray &mask, RandomSource &rnd
 enum class SaveStep { CreateTemp, Write, Flush, Close, Rename, SyncFolder };
 using SaveFaultHook = std::function<int(SaveStep)>;
 void setSaveFaultHook(SaveFaultHook hook);
+// For tests: the random part of each temporary file's name, six letters or
+// digits; without one, the system's random source picks it.
+using TempNameSource = std::function<QString()>;
+void setTempNameSource(TempNameSource source);
 
 QString describeErrno(int err);

@@ -42,7 +42,11 @@ const QByteArray Collection = QByteArrayLiteral("1101000000000000000000000000000
 class TstSaveFile : public QObject {
     Q_OBJECT
 private slots:
-    void cleanup() { setSaveFaultHook({}); }
+    void cleanup()
+    {
+        setSaveFaultHook({});
+        setTempNameSource({});
+    }
 
     void knownText()
     {
@@ -293,6 +297,58 @@ private slots:
         QVERIFY(err.contains(QStringLiteral("save/p.sav")));
         QCOMPARE(WorkDir::read("save/p.sav"), old);
         QCOMPARE(QDir("save").entryList(QDir::Files | QDir::Hidden), QStringList{"p.sav"}); // no temporary left
+    }
+
+    // Another program takes the temporary name after the save's clean-up and
+    // before the save creates it: the save picks another name and leaves that
+    // file alone; only when every name it tries is taken does it fail.
+    void takenTemporaryNameIsPassedOver_data()
+    {
+        QTest::addColumn<bool>("rewrite");
+        QTest::addColumn<int>("taken");
+        QTest::newRow("first save, first name taken") << false << 1;
+        QTest::newRow("rewrite, first name taken") << true << 1;
+        QTest::newRow("rewrite, three names taken") << true << 3;
+        QTest::newRow("rewrite, every name taken") << true << 100;
+    }
+    void takenTemporaryNameIsPassedOver()
+    {
+        QFETCH(bool, rewrite);
+        QFETCH(int, taken);
+        WorkDir wd;
+        QDir().mkdir("save");
+        EngineRandom rnd;
+        if (rewrite)
+            QVERIFY(writeSave("p", InitialMask, rnd).isEmpty());
+        const QByteArray old = WorkDir::read("save/p.sav");
+        int tries = 0;
+        QStringList others;
+        setTempNameSource([&] {
+            const QString part = QStringLiteral("T%1").arg(++tries, 5, 10, QLatin1Char('0'));
+            if (tries <= taken) {
+                others << QStringLiteral("save/.p.sav.%1.tmp").arg(part);
+                WorkDir::write(others.last(), "another program's");
+            }
+            return part;
+        });
+        const QString err = writeSave("p", Collection, rnd);
+        setTempNameSource({});
+        QStringList expected = QDir("save").entryList(QDir::Files | QDir::Hidden);
+        for (const QString &other : others) {
+            QCOMPARE(WorkDir::read(other), QByteArrayLiteral("another program's"));
+            expected.removeOne(QFileInfo(other).fileName());
+        }
+        if (taken < 100) {
+            QVERIFY2(err.isEmpty(), qPrintable(err));
+            QCOMPARE(tries, taken + 1);
+            QCOMPARE(readSave("p").mask.left(36), Collection);
+        } else {
+            QVERIFY2(err.contains(QStringLiteral("save/p.sav")), qPrintable(err));
+            QVERIFY2(err.contains(QStringLiteral("файл с таким именем уже существует")), qPrintable(err));
+            QCOMPARE(tries, 100);
+            QCOMPARE(WorkDir::read("save/p.sav"), old);
+        }
+        QCOMPARE(expected, QStringList{"p.sav"}); // nothing else left behind
     }
 
     void folderSyncFailureStillSaves()
