@@ -34,6 +34,7 @@ echo "windows: Wine prefix ready at $(( $(date +%s) - start )) s"
 ctest --preset windows -j"$(nproc)" </dev/null
 echo "windows: suites passed under Wine at $(( $(date +%s) - start )) s"
 
+bash tests/windows/icon.sh build-windows/stage/morvast-*/morvast.exe "$scratch"
 bash tests/windows/zip.sh build-windows "$scratch" build/tests/morvast-readsave build/tests/morvast-findchild
 bash tests/windows/installer.sh build-windows "$scratch" build/tests/morvast-readsave
 # Wine wrote no menu entry or file association on this machine.
