@@ -6,6 +6,7 @@
 #   tools/deps.sh build   what building and playing need
 #   tools/deps.sh test    that, and the test tools
 #   tools/deps.sh windows the cross build for Windows, Wine and NSIS
+#   tools/deps.sh web     the build for WebAssembly
 # Unversioned package names throughout, so each release brings its own default.
 set -euo pipefail
 packages=(cmake g++ make qt6-base-dev qt6-translations-l10n fonts-liberation)
@@ -19,9 +20,14 @@ fi
 if [ "${1:-build}" = windows ]; then
     # Qt's source through apt (dpkg-source unpacks it), Ninja for its build,
     # the posix-thread MinGW-w64 compiler, Wine with an X server to run the
-    # tests, NSIS for the installer, icoutils for the icon, zip for the archive.
+    # tests, NSIS for the installer, icoutils for the icon (made and checked),
+    # zip for the archive, ImageMagick for the installer's picture.
     packages+=(dpkg-dev ninja-build python3 g++-mingw-w64-x86-64-posix gcc-mingw-w64-x86-64-posix
-               wine wine64 xvfb xauth xdotool x11-utils nsis icoutils zip unzip libx11-dev)
+               wine wine64 xvfb xauth xdotool x11-utils nsis icoutils zip unzip libx11-dev imagemagick)
+fi
+if [ "${1:-build}" = web ]; then
+    # Qt's source through apt, Ninja for its build, Debian's Emscripten.
+    packages+=(dpkg-dev ninja-build python3 emscripten)
 fi
 missing=()
 for p in "${packages[@]}"; do

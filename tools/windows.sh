@@ -31,7 +31,9 @@ install -m644 "$out/morvast.exe" "$stage/"
 for dll in Qt6Core Qt6Gui Qt6Widgets; do install -m644 "$qt/bin/$dll.dll" "$stage/"; done
 install -m644 "$qt/plugins/platforms/qwindows.dll" "$stage/platforms/"
 install -m644 "$qt/plugins/styles/qwindowsvistastyle.dll" "$stage/styles/"
-for f in qgif qjpeg qico; do install -m644 "$qt/plugins/imageformats/$f.dll" "$stage/imageformats/"; done
+# JPEG for the reward pictures and the cover, ICO for the window icon; PNG is
+# built into Qt6Gui.
+for f in qjpeg qico; do install -m644 "$qt/plugins/imageformats/$f.dll" "$stage/imageformats/"; done
 for dll in libstdc++-6.dll libgcc_s_seh-1.dll libwinpthread-1.dll; do
     install -m644 "$($cxx -print-file-name=$dll)" "$stage/"
 done
@@ -75,5 +77,5 @@ echo "windows: $out/$name.zip ($(du -k "$out/$name.zip" | cut -f1) KiB)"
     (cd "$stage" && find . -mindepth 1 -type d | sed 's|^\./||; s|/|\\|g') | LC_ALL=C sort -r | sed 's|^|    RMDir "$INSTDIR\\|; s|$|"|'
 } >"$out/uninstall.nsh"
 makensis -V2 -DVERSION="$version" -DSTAGE="$stage" -DOUTFILE="$out/morvast-$version-setup.exe" \
-    -DUNINSTALL_LIST="$out/uninstall.nsh" packaging/windows/morvast.nsi
+    -DICON="$out/src/morvast.ico" -DUNINSTALL_LIST="$out/uninstall.nsh" packaging/windows/morvast.nsi
 echo "windows: $out/morvast-$version-setup.exe ($(du -k "$out/morvast-$version-setup.exe" | cut -f1) KiB)"

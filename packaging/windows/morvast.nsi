@@ -1,27 +1,57 @@
 ; SPDX-FileCopyrightText: 2026 The Morvast developers
 ; SPDX-License-Identifier: GPL-3.0-or-later
-; The Windows installer: for the current user, without administrator rights.
-; The program goes under %LOCALAPPDATA%\Programs\Morvast; the Start-menu
-; shortcut starts the game in %LOCALAPPDATA%\Morvast, where its save folder
+; The Windows installer, in Russian like the game: for the current user,
+; without administrator rights. The program goes under
+; %LOCALAPPDATA%\Programs\Morvast; the game starts, from the Start-menu
+; shortcut or the finish page, in %LOCALAPPDATA%\Morvast, where its save folder
 ; lives, apart from the program. Uninstalling leaves the collections.
-;   makensis -DVERSION=1.0 -DSTAGE=DIR -DOUTFILE=FILE morvast.nsi
+;   makensis -DVERSION=1.0 -DSTAGE=DIR -DOUTFILE=FILE -DICON=FILE -DUNINSTALL_LIST=FILE morvast.nsi
 Unicode true
 ; 64-bit, like the game: Windows on x86-64 runs it natively, and so does a Wine
 ; without 32-bit support.
 Target amd64-unicode
 SetCompressor /SOLID lzma
 RequestExecutionLevel user
+!include "MUI2.nsh"
+
+; The title comes from the language file: "Установка Morvast".
 Name "Morvast"
-Caption "Morvast ${VERSION}"
 OutFile "${OUTFILE}"
 InstallDir "$LOCALAPPDATA\Programs\Morvast"
 !define UNINSTALL_KEY "Software\Microsoft\Windows\CurrentVersion\Uninstall\Morvast"
 !define DATA "$LOCALAPPDATA\Morvast"
 
-Page directory
-Page instfiles
-UninstPage uninstConfirm
-UninstPage instfiles
+!define MUI_ICON "${ICON}"
+!define MUI_UNICON "${ICON}"
+!define MUI_FINISHPAGE_RUN
+!define MUI_FINISHPAGE_RUN_FUNCTION StartGame
+; Modern UI gives each page the caption " ", which NSIS adds to the window's
+; title: each page puts the language file's title back as it is shown.
+!define MUI_PAGE_CUSTOMFUNCTION_SHOW SetupTitle
+!insertmacro MUI_PAGE_DIRECTORY
+!define MUI_PAGE_CUSTOMFUNCTION_SHOW SetupTitle
+!insertmacro MUI_PAGE_INSTFILES
+!define MUI_PAGE_CUSTOMFUNCTION_SHOW SetupTitle
+!insertmacro MUI_PAGE_FINISH
+!define MUI_PAGE_CUSTOMFUNCTION_SHOW un.UninstallTitle
+!insertmacro MUI_UNPAGE_CONFIRM
+!define MUI_PAGE_CUSTOMFUNCTION_SHOW un.UninstallTitle
+!insertmacro MUI_UNPAGE_INSTFILES
+!insertmacro MUI_LANGUAGE "Russian"
+
+Function SetupTitle
+    SendMessage $HWNDPARENT ${WM_SETTEXT} 0 "STR:$(^SetupCaption)"
+FunctionEnd
+
+Function un.UninstallTitle
+    SendMessage $HWNDPARENT ${WM_SETTEXT} 0 "STR:$(^UninstallCaption)"
+FunctionEnd
+
+; In the players' folder, as the shortcut starts it: never beside the program.
+Function StartGame
+    SetOutPath "${DATA}"
+    Exec '"$INSTDIR\morvast.exe"'
+FunctionEnd
 
 Section "Morvast"
     SetShellVarContext current

@@ -21,7 +21,8 @@ main_window() {
     echo "$main"
 }
 
-# Leaves the game PID by Alt+F4 and "Выход", and waits for it to end.
+# Leaves the game PID (or, when empty, the game on screen) by Alt+F4 and
+# "Выход", and waits for it to end.
 leave() { # PID
     local farewell
     xdotool key alt+F4
@@ -30,8 +31,13 @@ leave() { # PID
     sleep 0.5
     xdotool windowactivate "$farewell" 2>/dev/null || true
     xdotool key Return
-    for _ in $(seq 100); do kill -0 "$1" 2>/dev/null || break; sleep 0.1; done
-    if kill -0 "$1" 2>/dev/null; then say "the game did not end"; return 1; fi
+    # A game that is no child of ours (started by the installer) is followed by its windows.
+    running() {
+        if [ -n "$1" ]; then kill -0 "$1" 2>/dev/null
+        else xdotool search --onlyvisible --name '^(Morvast|Выход)$' >/dev/null 2>&1; fi
+    }
+    for _ in $(seq 100); do running "$1" || break; sleep 0.1; done
+    if running "$1"; then say "the game did not end"; return 1; fi
     say "the game ended through its exit screen"
 }
 

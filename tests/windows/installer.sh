@@ -1,40 +1,113 @@
 #!/usr/bin/env bash
 # SPDX-FileCopyrightText: 2026 The Morvast developers
 # SPDX-License-Identifier: GPL-3.0-or-later
-# The installer, silent, under Wine, for the current user: the program under
-# %LOCALAPPDATA%\Programs\Morvast, the game started through the Start-menu
-# shortcut itself (so that its "Start in" folder is what is tested), a player
-# registered there, then the uninstaller: the program and the shortcut go,
-# the collection stays.
+# The installer under Wine, for the current user, as a player meets it:
+#  - opened and cancelled by keys: its window is "Установка Morvast", the first
+#    page is kept as a picture, and nothing is installed;
+#  - installed through its pages by keys, the finish page's ticked box starting
+#    the game in the players' folder, never beside the program;
+#  - uninstalled and installed again silently, which starts no game; the
+#    "Apps & features" entry read from the registry; the game started through
+#    the Start-menu shortcut itself (so that its "Start in" folder is what is
+#    tested), a player registered there; then the silent uninstaller: the
+#    program, the shortcut and the entry go, the collections stay.
 #   installer.sh BUILD_DIR SCRATCH READSAVE     (WINEPREFIX and DISPLAY set)
 set -euo pipefail
 here=$(cd "$(dirname "$0")" && pwd)
 source "$here/common.sh"
 build=$(readlink -f "$1") scratch=$(readlink -f "$2") readsave=$(readlink -f "$3")
 setup=$(ls "$build"/morvast-*-setup.exe)
+version=$(basename "$setup" | sed 's/^morvast-\(.*\)-setup\.exe$/\1/')
 user=$WINEPREFIX/drive_c/users/$(whoami)
 local_app=$user/AppData/Local
 program=$local_app/Programs/Morvast
 data=$local_app/Morvast
 shortcut="$user/AppData/Roaming/Microsoft/Windows/Start Menu/Programs/Morvast.lnk"
+key='HKCU\Software\Microsoft\Windows\CurrentVersion\Uninstall\Morvast'
 
+# The installer's window, once shown and given the focus.
+setup_window() {
+    local w
+    w=$(timeout 60 xdotool search --sync --onlyvisible --name '^Установка Morvast$' | head -n 1) ||
+        { say "no window titled «Установка Morvast»" >&2; return 1; }
+    for _ in $(seq 50); do
+        [ "$(xdotool getwindowfocus 2>/dev/null)" = "$w" ] && break
+        xdotool windowactivate "$w" 2>/dev/null || xdotool windowfocus "$w" 2>/dev/null || true
+        sleep 0.2
+    done
+    sleep 1
+    echo "$w"
+}
+wait_gone() { # PID
+    for _ in $(seq 300); do kill -0 "$1" 2>/dev/null || return 0; sleep 0.1; done
+    return 1
+}
+# The uninstaller copies itself away and returns at once: wait for its work.
+uninstall() {
+    sleep 5 # Wine lets go of the game's DLLs a moment after the game has ended
+    wine "$program/uninstall.exe" /S </dev/null >"$scratch/uninstall.log" 2>&1
+    for _ in $(seq 300); do [ -e "$program" ] || break; sleep 0.1; done
+    [ ! -e "$program" ] || { say "left behind: $(find "$program" | head)"; cat "$scratch/uninstall.log"; exit 1; }
+    [ ! -e "$shortcut" ] || { say "the shortcut is still there"; exit 1; }
+    if wine reg query "$key" >/dev/null 2>&1; then say "the Apps & features entry is still there"; exit 1; fi
+}
+
+# Opened and cancelled.
+(exec wine "$setup" </dev/null >"$scratch/setup-cancel.log" 2>&1) & pid=$!
+win=$(setup_window) || exit 1
+import -window root -crop 1280x1024+0+0 "$build/installer-first-page.png"
+say "the installer's window «Установка Morvast»; its first page in $build/installer-first-page.png"
+xdotool key Escape
+wait_gone "$pid" || { say "the installer did not close on Escape"; exit 1; }
+[ ! -e "$program" ] || { say "a cancelled installer left $program"; exit 1; }
+say "cancelled by Escape: nothing installed"
+
+# Through its pages by keys: Enter installs, Enter on the finish page starts the game.
+(exec wine "$setup" </dev/null >"$scratch/setup-pages.log" 2>&1) & pid=$!
+win=$(setup_window) || exit 1
+xdotool key Return
+for _ in $(seq 600); do wine reg query "$key" >/dev/null 2>&1 && break; sleep 0.2; done
+[ -f "$program/morvast.exe" ] || { say "nothing installed in $program"; cat "$scratch/setup-pages.log"; exit 1; }
+sleep 2
+xdotool windowactivate "$win" 2>/dev/null || true
+sleep 0.5
+xdotool key Return
+wait_gone "$pid" || { say "the finish page did not close"; exit 1; }
+# The game is no child of the installer: follow it by its window.
+register_and_leave "" "$data" Finished "$readsave" || { cat "$scratch/setup-pages.log"; exit 1; }
+[ ! -e "$program/save" ] || { say "the finish page started the game beside the program"; exit 1; }
+say "the finish page started the game in %LOCALAPPDATA%\\Morvast"
+uninstall
+
+# Silently, which starts no game.
 wine "$setup" /S </dev/null >"$scratch/setup.log" 2>&1
 [ -f "$program/morvast.exe" ] || { say "nothing installed in $program"; cat "$scratch/setup.log"; exit 1; }
 [ -f "$shortcut" ] || { say "no Start-menu shortcut"; exit 1; }
 [ -d "$data" ] || { say "no players' folder $data"; exit 1; }
-say "installed: $(find "$program" -type f | wc -l) files, the shortcut, and $data"
+sleep 3
+if xdotool search --onlyvisible --name '^Morvast$' >/dev/null 2>&1; then say "a silent install started the game"; exit 1; fi
+say "installed silently: $(find "$program" | grep -c .) entries, the shortcut, and $data; no game started"
+
+# The Apps & features entry.
+entry=$(wine reg query "$key" 2>/dev/null | tr -d '\r')
+exe_w=$(winepath -w "$program/morvast.exe" 2>/dev/null | tr -d '\r')
+uninstall_w=$(winepath -w "$program/uninstall.exe" 2>/dev/null | tr -d '\r')
+value() { sed -n "s/^ *$1 *REG_[A-Z_]* *//p" <<<"$entry"; }
+check() { # NAME EXPECTED
+    [ "$(value "$1")" = "$2" ] || { say "Apps & features: $1 is «$(value "$1")», not «$2»"; echo "$entry"; exit 1; }
+}
+check DisplayName Morvast
+check DisplayVersion "$version"
+check DisplayIcon "$exe_w"
+check QuietUninstallString "\"$uninstall_w\" /S"
+check UninstallString "\"$uninstall_w\""
+say "Apps & features: Morvast $version, its icon and its quiet uninstaller"
 
 (exec wine start /wait /unix "$shortcut" </dev/null >"$scratch/shortcut-game.log" 2>&1) & pid=$!
 register_and_leave "$pid" "$data" Installed "$readsave" || { cat "$scratch/shortcut-game.log"; exit 1; }
 [ ! -e "$program/save" ] || { say "a save folder appeared beside the program"; exit 1; }
 
-# Wine lets go of the game's DLLs a moment after the game has ended.
-sleep 5
-# The uninstaller copies itself away and returns at once: wait for its work.
-wine "$program/uninstall.exe" /S </dev/null >"$scratch/uninstall.log" 2>&1
-for _ in $(seq 300); do [ -e "$program" ] || break; sleep 0.1; done
-[ ! -e "$program" ] || { say "left behind: $(find "$program" | head)"; cat "$scratch/uninstall.log"; ps -ef | grep -i '[.]exe'; exit 1; }
-[ ! -e "$shortcut" ] || { say "the shortcut is still there"; exit 1; }
-[ -s "$data/save/Installed.sav" ] || { say "uninstalling took the collection"; exit 1; }
-say "uninstalled: the program and the shortcut gone, save/Installed.sav kept"
+uninstall
+[ -s "$data/save/Installed.sav" ] && [ -s "$data/save/Finished.sav" ] || { say "uninstalling took a collection"; exit 1; }
+say "uninstalled: the program, the shortcut and the entry gone, the collections kept"
 say "installer check passed"
