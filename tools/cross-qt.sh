@@ -58,22 +58,7 @@ cp "$toolchain" "$cache/mingw-w64-x86_64.cmake"
 work=$(mktemp -d "${TMPDIR:-/var/tmp}/morvast-qt.XXXXXX")
 trap 'rm -rf "$work"' EXIT
 
-# The source comes through apt, from the archives the machine already uses, with
-# a sources list and package lists of our own: the machine's apt stays as it was.
-mkdir -p "$work/apt/sources.list.d" "$work/apt/lists/partial"
-codename=$(. /etc/os-release && echo "$VERSION_CODENAME")
-for f in /etc/apt/sources.list.d/*.sources; do
-    [ -e "$f" ] && grep -q "Suites:.*$codename" "$f" && sed 's/^Types:.*/Types: deb-src/' "$f" > "$work/apt/sources.list.d/$(basename "$f")"
-done
-for f in /etc/apt/sources.list /etc/apt/sources.list.d/*.list; do
-    [ -e "$f" ] && grep -E "^deb [^#]*$codename" "$f" | sed 's/^deb /deb-src /' >> "$work/apt/sources.list.d/lines.list" || true
-done
-apt_own=(-o "Dir::Etc::SourceList=/dev/null" -o "Dir::Etc::SourceParts=$work/apt/sources.list.d"
-         -o "Dir::State::Lists=$work/apt/lists")
-apt-get "${apt_own[@]}" update -qq >&2
-(cd "$work" && apt-get "${apt_own[@]}" source -qq "qt6-base=$version" >&2)
-src=$(find "$work" -maxdepth 1 -type d -name 'qt6-base-*' | head -n 1)
-[ -n "$src" ] || { log "no source unpacked"; exit 1; }
+src=$(bash "$top/tools/qt-source.sh" "$work")
 
 cmake -S "$src" -B "$work/build" -G Ninja \
     -DCMAKE_TOOLCHAIN_FILE="$cache/mingw-w64-x86_64.cmake" \
@@ -84,27 +69,7 @@ log "configured in $(( $(date +%s) - start )) s"
 cmake --build "$work/build" --parallel "$(nproc)" > "$work/build.log" 2>&1 \
     || { grep -B5 -A20 -m3 'error' "$work/build.log" >&2; tail -n 40 "$work/build.log" >&2; exit 1; }
 cmake --install "$work/build" > /dev/null
-# What a player may ask for under the LGPL, and the notices of the code built
-# into the DLLs: Qt's licences, each qt_attribution.json with the files it names.
-notices=$prefix/share/morvast/notices
-mkdir -p "$notices"
-cp -r "$src/LICENSES" "$notices/"
-(cd "$src" && find . -name qt_attribution.json -not -path '*/tests/*' -not -path '*/examples/*') |
-python3 -c '
-import json, os, shutil, sys
-src, out = sys.argv[1], sys.argv[2]
-for rel in sys.stdin.read().split():
-    d = os.path.dirname(rel)
-    data = json.loads(open(os.path.join(src, rel), encoding="utf-8").read(), strict=False)
-    for e in data if isinstance(data, list) else [data]:
-        files = e.get("LicenseFile", [])
-        for f in files if isinstance(files, list) else [files]:
-            if f:
-                os.makedirs(os.path.join(out, d, os.path.dirname(f)), exist_ok=True)
-                shutil.copy(os.path.join(src, d, f), os.path.join(out, d, f))
-    os.makedirs(os.path.join(out, d), exist_ok=True)
-    shutil.copy(os.path.join(src, rel), os.path.join(out, rel))
-' "$src" "$notices"
+bash "$top/tools/qt-notices.sh" "$src" "$prefix/share/morvast/notices"
 printf 'qt6-base %s\n%s\n' "$version" "${options[*]}" > "$prefix/share/morvast/source.txt"
 echo "$want" > "$cache/.complete"
 log "built in $(( $(date +%s) - start )) s"
