@@ -7,19 +7,21 @@ sixes=111100000000000000000000000000000000
 
 say() { echo "windows: $*"; }
 
-# The game's main window, once shown and given the focus.
-main_window() {
-    local main
-    main=$(timeout 60 xdotool search --sync --onlyvisible --name '^Morvast$' | head -n 1) ||
-        { say "no window titled Morvast" >&2; return 1; }
+# The window titled TITLE, once shown and given the focus.
+focused_window() { # TITLE
+    local w
+    w=$(timeout 60 xdotool search --sync --onlyvisible --name "^$1\$" | head -n 1) ||
+        { say "no window titled «$1»" >&2; return 1; }
     for _ in $(seq 50); do
-        [ "$(xdotool getwindowfocus 2>/dev/null)" = "$main" ] && break
-        xdotool windowactivate "$main" 2>/dev/null || xdotool windowfocus "$main" 2>/dev/null || true
+        [ "$(xdotool getwindowfocus 2>/dev/null)" = "$w" ] && break
+        xdotool windowactivate "$w" 2>/dev/null || xdotool windowfocus "$w" 2>/dev/null || true
         sleep 0.2
     done
     sleep 1
-    echo "$main"
+    echo "$w"
 }
+# The game's main window.
+main_window() { focused_window Morvast; }
 
 # Leaves the game PID (or, when empty, the game on screen) by Alt+F4 and
 # "Выход", and waits for it to end.

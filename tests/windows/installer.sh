@@ -25,19 +25,7 @@ data=$local_app/Morvast
 shortcut="$user/AppData/Roaming/Microsoft/Windows/Start Menu/Programs/Morvast.lnk"
 key='HKCU\Software\Microsoft\Windows\CurrentVersion\Uninstall\Morvast'
 
-# The installer's window, once shown and given the focus.
-setup_window() {
-    local w
-    w=$(timeout 60 xdotool search --sync --onlyvisible --name '^Установка Morvast$' | head -n 1) ||
-        { say "no window titled «Установка Morvast»" >&2; return 1; }
-    for _ in $(seq 50); do
-        [ "$(xdotool getwindowfocus 2>/dev/null)" = "$w" ] && break
-        xdotool windowactivate "$w" 2>/dev/null || xdotool windowfocus "$w" 2>/dev/null || true
-        sleep 0.2
-    done
-    sleep 1
-    echo "$w"
-}
+setup_window() { focused_window 'Установка Morvast'; }
 wait_gone() { # PID
     for _ in $(seq 300); do kill -0 "$1" 2>/dev/null || return 0; sleep 0.1; done
     return 1
