@@ -2,14 +2,22 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The little that Qt's portable classes do not offer: making a file and its
-// folder durable, replacing a file atomically, and keeping a file size limit
-// from ending the run. Every function with an `err` sets it to an errno value
-// when it fails.
+// folder durable, replacing a file atomically, keeping a file size limit from
+// ending the run, and whether a handler may wait. Every function with an `err`
+// sets it to an errno value when it fails.
 #include <QString>
 
 class QFileDevice;
 
 namespace platform {
+
+// Whether a handler may wait in an event loop of its own (a modal dialog's
+// exec()); a browser page cannot.
+#ifdef Q_OS_WASM
+inline constexpr bool NestedEventLoops = false;
+#else
+inline constexpr bool NestedEventLoops = true;
+#endif
 
 // Flushes Qt's buffer and the system's cache of an open file to the disk.
 bool syncFile(QFileDevice &file, int &err);

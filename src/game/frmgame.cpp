@@ -202,8 +202,14 @@ void FrmGame::CheckMatchEnd()
     const bool won = end == Rules::MatchEnd::Won;
     const ScreenId screen = won ? ScreenId::Vins : ScreenId::Lose;
     const QString card = won ? ctx.state.CompStake : ctx.state.PlayerStake;
-    // Referring to the outcome screen loads it: its load moves the card and saves.
-    ctx.screens.ref<FrmOutcome>(screen)->showCard(card);
-    ctx.screens.show(screen);
-    ctx.screens.setEnabled(id(), false);
+    // Referring to the outcome screen loads it: its load moves the card and
+    // saves, and tells of a failed save before the screen appears.
+    FrmOutcome *outcome = ctx.screens.ref<FrmOutcome>(screen);
+    outcome->whenLoaded([this, self = QPointer<FrmGame>(this), outcome = QPointer<FrmOutcome>(outcome), screen, card] {
+        if (!self || !outcome)
+            return;
+        outcome->showCard(card);
+        ctx.screens.show(screen);
+        ctx.screens.setEnabled(id(), false);
+    });
 }

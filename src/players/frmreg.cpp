@@ -66,7 +66,7 @@ void FrmReg::Form_Load()
     // All selected, so typing replaces the prompt, with its start in view.
     cmbReg->lineEdit()->setSelection(RegPrompt.size(), -RegPrompt.size());
     if (!listing.error.isEmpty())
-        ShowMessage(ctx.mainWindow, listing.error);
+        showLoadMessage(listing.error);
 }
 
 bool FrmReg::eventFilter(QObject *watched, QEvent *event)

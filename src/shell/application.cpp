@@ -14,12 +14,12 @@ bool Application::notify(QObject *receiver, QEvent *event)
         return QApplication::notify(receiver, event);
     } catch (const std::exception &e) {
         fail(QString::fromUtf8(e.what()));
+        return false;
     }
 }
 
 void Application::fail(const QString &what)
 {
     std::fprintf(stderr, "morvast: %s\n", qPrintable(what));
-    ShowMessage(nullptr, QStringLiteral("Ошибка, игра будет закрыта:\n") + what);
-    std::exit(1);
+    ShowMessage(nullptr, QStringLiteral("Ошибка, игра будет закрыта:\n") + what, [] { std::exit(1); });
 }

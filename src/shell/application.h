@@ -11,6 +11,7 @@ public:
     using QApplication::QApplication;
     bool notify(QObject *receiver, QEvent *event) override;
 
-    // Tells the player what failed, on standard error too, and ends the run with code 1.
-    [[noreturn]] static void fail(const QString &what);
+    // Tells the player what failed, on standard error too, and ends the run
+    // with code 1 once the message is answered.
+    static void fail(const QString &what);
 };

@@ -6,6 +6,7 @@
 #include <QMdiArea>
 #include <QWindow>
 
+#include "message.h"
 #include "twips.h"
 
 namespace {
@@ -32,6 +33,26 @@ void Screen::place(QWidget *w, int left, int top, int width, int height)
 void Screen::setClientTwips(int width, int height) { setFixedSize(twipsToPx(width), twipsToPx(height)); }
 
 void Screen::CenterForm() { ::CenterForm(ctx.mainWindow, ctx.screens.window(id_)); }
+
+void Screen::showLoadMessage(const QString &text)
+{
+    loadHeld_ = true;
+    ShowMessage(ctx.mainWindow, text, [self = QPointer<Screen>(this)] {
+        if (!self)
+            return;
+        self->loadHeld_ = false;
+        if (auto next = std::exchange(self->afterLoad_, {}))
+            next();
+    });
+}
+
+void Screen::whenLoaded(std::function<void()> next)
+{
+    if (loadHeld_)
+        afterLoad_ = std::move(next);
+    else
+        next();
+}
 
 ScreenWindow::ScreenWindow(QWidget *parent) : QMdiSubWindow(parent)
 {
@@ -85,10 +106,14 @@ ScreenWindow *ScreenModel::window(ScreenId id)
 
 void ScreenModel::show(ScreenId id)
 {
-    ScreenWindow *w = window(id);
-    w->show();
-    w->raise();
-    area_->setActiveSubWindow(w);
+    QPointer<ScreenWindow> w = window(id);
+    static_cast<Screen *>(w->widget())->whenLoaded([this, w] {
+        if (!w)
+            return;
+        w->show();
+        w->raise();
+        area_->setActiveSubWindow(w);
+    });
 }
 
 void ScreenModel::hide(ScreenId id) { window(id)->hide(); }

@@ -47,18 +47,25 @@ public:
     // Runs from the event loop after the screen became the active window.
     virtual void Form_Activate() {}
     ScreenId id() const { return id_; }
+    // Runs `next`, the steps that follow this screen's load, once the load is
+    // done: at once, or when a message the load left open is answered.
+    void whenLoaded(std::function<void()> next);
 
 protected:
     // Places a control by its twips rectangle.
     static void place(QWidget *w, int left, int top, int width, int height);
     void setClientTwips(int width, int height);
     void CenterForm();
+    // A message from the load: what follows the load waits for its answer.
+    void showLoadMessage(const QString &text);
 
     Context &ctx;
 
 private:
     friend class ScreenModel;
     ScreenId id_ = ScreenId::Reg;
+    bool loadHeld_ = false;
+    std::function<void()> afterLoad_;
 };
 
 // A child window of the main window that only the game's flow may close.

@@ -101,14 +101,17 @@ void FrmCard::Form_Activate()
     if (leaving_ || lsbCard->count() > 0)
         return;
     leaving_ = true;
-    ShowMessage(ctx.mainWindow, NoCardsMessage);
-    Module1 &m = ctx.state;
-    m.PlayerCards.clear();
-    m.CompCards.clear();
-    m.PlayerCardCount = 0;
-    m.CompCardCount = 0;
-    ctx.screens.show(ScreenId::Reg);
-    ctx.screens.unload(id());
+    ShowMessage(ctx.mainWindow, NoCardsMessage, [this, self = QPointer<FrmCard>(this)] {
+        if (!self)
+            return;
+        Module1 &m = ctx.state;
+        m.PlayerCards.clear();
+        m.CompCards.clear();
+        m.PlayerCardCount = 0;
+        m.CompCardCount = 0;
+        ctx.screens.show(ScreenId::Reg);
+        ctx.screens.unload(id());
+    });
 }
 
 QString FrmCard::selectedCard() const

@@ -40,7 +40,7 @@ void FrmOutcome::Form_Load()
     message->setText(r.message);
     button->setFocus();
     if (!r.saveError.isEmpty())
-        ShowMessage(ctx.mainWindow, r.saveError);
+        showLoadMessage(r.saveError);
 }
 
 void FrmOutcome::showEvent(QShowEvent *e)

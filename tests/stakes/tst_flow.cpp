@@ -71,6 +71,29 @@ struct Game : Harness {
         rnd.endless = false;
     }
     QByteArray savedMask(const QString &name) { return readSave(name).mask.left(36); }
+
+    // Answers the real message box, with no handler, once it is up (in its
+    // own loop, or shown and left open): `seen` looks at the game as the box
+    // stands, then OK is clicked on the box itself.
+    void answerRealBox(std::function<void(const QString &)> seen)
+    {
+        setMessageHandler({});
+        auto *poll = new QTimer(main.get());
+        poll->setInterval(10);
+        QObject::connect(poll, &QTimer::timeout, poll, [poll, seen] {
+            for (QWidget *w : QApplication::topLevelWidgets()) {
+                auto *box = qobject_cast<QMessageBox *>(w);
+                if (box && box->isVisible()) {
+                    poll->stop();
+                    poll->deleteLater();
+                    seen(box->text());
+                    QTest::mouseClick(box->button(QMessageBox::Ok), Qt::LeftButton);
+                    return;
+                }
+            }
+        });
+        poll->start();
+    }
 };
 
 } // namespace
@@ -78,6 +101,81 @@ struct Game : Harness {
 class TstFlow : public QObject {
     Q_OBJECT
 private slots:
+    void cleanup()
+    {
+        setMessageLoops(true);
+        setSaveFaultHook({});
+    }
+
+    // What follows a message happens only once the player has answered it,
+    // whether the box waits in a loop of its own (the desktop) or is shown
+    // and left open (a browser page, played here on the desktop).
+    void messageHoldsWhatFollows_data()
+    {
+        QTest::addColumn<bool>("nested");
+        QTest::newRow("a loop of its own") << true;
+        QTest::newRow("shown and left open") << false;
+    }
+    void messageHoldsWhatFollows()
+    {
+        QFETCH(bool, nested);
+        setMessageLoops(nested);
+
+        // A match won whose save fails: the win screen appears only after OK.
+        {
+            Game g;
+            g.registerAs("Игрок");
+            setSaveFaultHook([](SaveStep s) { return s == SaveStep::Rename ? ENOSPC : 0; });
+            QString text;
+            QStringList screensUnderBox;
+            bool tableEnabled = false;
+            g.answerRealBox([&](const QString &t) {
+                text = t;
+                screensUnderBox = g.visibleScreens();
+                tableEnabled = g.window("frmGame")->isEnabled();
+            });
+            g.playMatch("6 буби", 22, true); // against the queen of spades
+            QTRY_VERIFY(!text.isEmpty());
+            g.settle();
+            setSaveFaultHook({});
+            QVERIFY2(text.contains(QStringLiteral("нет места")), qPrintable(text));
+            QCOMPARE(screensUnderBox, QStringList{"frmGame"});
+            QVERIFY(tableEnabled);
+            QCOMPARE(g.visibleScreens(), (QStringList{"frmGame", "FrmVins"}));
+            QVERIFY(!g.window("frmGame")->isEnabled());
+            QCOMPARE(g.control<QLabel>("FrmVins", "imgCardVins")->pixmap().cacheKey(), g.pictures.reward(27).cacheKey());
+        }
+
+        // The last card lost: the fresh registration screen appears only after OK.
+        {
+            Game g;
+            QDir().mkpath("save");
+            EngineRandom r;
+            QVERIFY(writeSave("Last", "0001" + QByteArray(32, '0'), r).isEmpty());
+            g.main->screens().unloadAll();
+            g.main->MDIForm_Load();
+            g.settle();
+            g.combo_select("Last");
+            g.playMatch("6 черви", 0, false);
+            QString text;
+            QStringList screensUnderBox;
+            int cardsUnderBox = 0;
+            g.answerRealBox([&](const QString &t) {
+                text = t;
+                screensUnderBox = g.visibleScreens();
+                cardsUnderBox = g.state.PlayerCardCount.value() + g.state.CompCardCount.value();
+            });
+            g.click("frmLose", "cmbNo");
+            QTRY_VERIFY(!text.isEmpty());
+            g.settle();
+            QCOMPARE(text, NoCardsMessage);
+            QCOMPARE(screensUnderBox, QStringList{"frmCard"});
+            QCOMPARE(cardsUnderBox, 36);
+            QCOMPARE(g.visibleScreens(), QStringList{"frmReg"});
+            QCOMPARE(g.state.PlayerCardCount.value() + g.state.CompCardCount.value(), 0);
+        }
+    }
+
     void stakeScreenLayout()
     {
         Game g;
