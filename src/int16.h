@@ -40,15 +40,20 @@ private:
     }
     static constexpr short checked(long long v, const char *op, long long a, long long b)
     {
-        if (v < -32768 || v > 32767) {
-            std::string what = "Переполнение 16-битного целого: ";
-            if (std::string(op) == "присваивание")
-                what += std::to_string(a) + " вне диапазона -32768..32767";
-            else
-                what += std::to_string(a) + " " + op + " " + std::to_string(b) + " = " + std::to_string(v);
-            throw OverflowError(what);
-        }
+        if (v < -32768 || v > 32767)
+            overflow(v, op, a, b);
         return static_cast<short>(v);
+    }
+    // Apart from the constexpr path: an older standard library cannot build a
+    // std::string in a constant expression, even one never evaluated.
+    [[noreturn]] static void overflow(long long v, const char *op, long long a, long long b)
+    {
+        std::string what = "Переполнение 16-битного целого: ";
+        if (std::string(op) == "присваивание")
+            what += std::to_string(a) + " вне диапазона -32768..32767";
+        else
+            what += std::to_string(a) + " " + op + " " + std::to_string(b) + " = " + std::to_string(v);
+        throw OverflowError(what);
     }
     short v_ = 0;
 };
