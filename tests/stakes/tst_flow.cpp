@@ -36,6 +36,17 @@ struct Game : Harness {
         QCOMPARE(combo->currentText(), name);
         click("frmReg", "butGo");
     }
+    // A player saved with the given mask, picked from a fresh registration screen.
+    void startSaved(const QString &name, const QByteArray &mask)
+    {
+        QDir().mkpath("save");
+        EngineRandom r;
+        QVERIFY(writeSave(name, mask, r).isEmpty());
+        main->screens().unloadAll();
+        main->MDIForm_Load();
+        settle();
+        combo_select(name);
+    }
     QListWidget *list() { return control<QListWidget>("frmCard", "lsbCard"); }
     QStringList listed()
     {
@@ -149,13 +160,7 @@ private slots:
         // The last card lost: the fresh registration screen appears only after OK.
         {
             Game g;
-            QDir().mkpath("save");
-            EngineRandom r;
-            QVERIFY(writeSave("Last", "0001" + QByteArray(32, '0'), r).isEmpty());
-            g.main->screens().unloadAll();
-            g.main->MDIForm_Load();
-            g.settle();
-            g.combo_select("Last");
+            g.startSaved("Last", "0001" + QByteArray(32, '0'));
             g.playMatch("6 черви", 0, false);
             QString text;
             QStringList screensUnderBox;
@@ -318,13 +323,7 @@ private slots:
     void losingTheLastCard()
     {
         Game g;
-        QDir().mkpath("save");
-        EngineRandom r;
-        QVERIFY(writeSave("Last", "0001" + QByteArray(32, '0'), r).isEmpty());
-        g.main->screens().unloadAll();
-        g.main->MDIForm_Load();
-        g.settle();
-        g.combo_select("Last");
+        g.startSaved("Last", "0001" + QByteArray(32, '0'));
         QCOMPARE(g.listed(), QStringList{"6 черви"});
         g.playMatch("6 черви", 0, false);
         QCOMPARE(g.savedMask("Last"), QByteArray(36, '0'));
@@ -360,13 +359,7 @@ private slots:
     {
         QFETCH(bool, selected);
         Game g;
-        QDir().mkpath("save");
-        EngineRandom r;
-        QVERIFY(writeSave("All", QByteArray(36, '1'), r).isEmpty());
-        g.main->screens().unloadAll();
-        g.main->MDIForm_Load();
-        g.settle();
-        g.combo_select("All");
+        g.startSaved("All", QByteArray(36, '1'));
         QCOMPARE(g.listed().size(), 36);
         if (selected)
             g.pick("Туз черви");
