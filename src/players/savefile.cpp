@@ -273,14 +273,15 @@ bool writeInPlace(const QString &path, const QByteArray &text, int &err)
     return ok;
 }
 
-// The new text followed by whatever the old file held beyond it, written to a
-// temporary file that replaces the old one only once it is safely on disk.
-bool replaceDurably(const QString &path, const QByteArray &text, int &err)
+// The new text, followed by whatever the old file held beyond it unless the
+// whole file is new, written to a temporary file that replaces the old one
+// only once it is safely on disk.
+bool replaceDurably(const QString &path, const QByteArray &text, int &err, bool keepTail)
 {
     const QFileInfo old(path);
     const bool exists = old.exists();
     QByteArray content = text;
-    if (exists && old.size() > text.size()) {
+    if (keepTail && exists && old.size() > text.size()) {
         QByteArray bytes;
         if (!readAll(path, bytes, err))
             return false;
@@ -366,38 +367,55 @@ bool isCollection(const QByteArray &mask)
     return true;
 }
 
-ReadResult decodeSaveFile(const QString &name, const QByteArray &bytes)
+QString collectionProblem(const QString &name, const QByteArray &bytes, QByteArray *mask)
 {
     // The first line is the save text: up to a carriage return, if there is one.
     const qsizetype cr = bytes.indexOf('\r');
     const QByteArray line = cr < 0 ? bytes : bytes.left(cr);
     const qsizetype length = name.size();
     const Decoded d = length > MaxNameLength ? Decoded{{}, DecodeError::BadInput} : decodeSave(Int16(length), line);
-    QString problem;
     switch (d.error) {
     case DecodeError::None:
-        if (isCollection(d.mask))
-            return {d.mask, {}};
-        problem = QStringLiteral("в нём нет коллекции карт");
-        break;
-    case DecodeError::Empty: problem = QStringLiteral("файл пуст"); break;
-    case DecodeError::BadInput: problem = QStringLiteral("имя игрока должно содержать от 1 до %1 символов").arg(MaxNameLength); break;
-    case DecodeError::FillerTooLong: problem = QStringLiteral("заголовок не соответствует содержимому"); break;
-    case DecodeError::CodeOutOfRange: problem = QStringLiteral("содержимое повреждено"); break;
+        if (!isCollection(d.mask))
+            return QStringLiteral("в нём нет коллекции карт");
+        if (mask)
+            *mask = d.mask;
+        return {};
+    case DecodeError::Empty: return QStringLiteral("файл пуст");
+    case DecodeError::BadInput: return QStringLiteral("имя игрока должно содержать от 1 до %1 символов").arg(MaxNameLength);
+    case DecodeError::FillerTooLong: return QStringLiteral("заголовок не соответствует содержимому");
+    case DecodeError::CodeOutOfRange: break;
     }
+    return QStringLiteral("содержимое повреждено");
+}
+
+ReadResult decodeSaveFile(const QString &name, const QByteArray &bytes)
+{
+    QByteArray mask;
+    const QString problem = collectionProblem(name, bytes, &mask);
+    if (problem.isEmpty())
+        return {mask, {}};
     return {{}, QStringLiteral("Файл игрока «%1» (%2) не удалось прочитать: %3. Файл оставлен без изменений.")
                     .arg(name, savePath(name), problem)};
 }
 
+namespace {
+QString store(const QString &name, const QByteArray &text, bool keepTail)
+{
+    int err = 0;
+    if (!replaceDurably(savePath(name), text, err, keepTail))
+        return QStringLiteral("Не удалось сохранить игрока «%1» в файл %2: %3.").arg(name, savePath(name), describeErrno(err));
+    return {};
+}
+} // namespace
+
+QString writeSaveFile(const QString &name, const QByteArray &bytes) { return store(name, bytes, false); }
+
 QString writeSave(const QString &name, const QByteArray &mask, RandomSource &rnd)
 {
-    const QString path = savePath(name);
     const QByteArray text = ScrambleSave(nameLengthOf(name), mask, rnd);
     if (text.isEmpty())
         return QStringLiteral("Не удалось сохранить игрока «%1»: имя должно содержать от 1 до %2 символов.")
             .arg(name).arg(MaxNameLength);
-    int err = 0;
-    if (!replaceDurably(path, text, err))
-        return QStringLiteral("Не удалось сохранить игрока «%1» в файл %2: %3.").arg(name, path, describeErrno(err));
-    return {};
+    return store(name, text, true);
 }

@@ -49,6 +49,9 @@ struct ReadResult {
 ReadResult readSave(const QString &name);
 // What readSave makes of a file's bytes: the first line, unscrambled for the name.
 ReadResult decodeSaveFile(const QString &name, const QByteArray &bytes);
+// Why a file's bytes hold no collection for the name, or empty when they do
+// (the mask then goes to `mask`).
+QString collectionProblem(const QString &name, const QByteArray &bytes, QByteArray *mask = nullptr);
 
 // A decoded file holds a collection when its first 36 characters are each
 // "0" or "1"; anything after them is left over from a longer earlier save.
@@ -65,6 +68,10 @@ int nameExcess(const QString &name);
 // Writes the save text of the mask durably; an error message or empty.
 // Bytes of a longer earlier file beyond the new text are kept, as the format expects.
 QString writeSave(const QString &name, const QByteArray &mask, RandomSource &rnd);
+
+// Writes a whole save file as it came from elsewhere, durably and exactly (no
+// bytes of an earlier file stay); an error message or empty.
+QString writeSaveFile(const QString &name, const QByteArray &bytes);
 
 // Fault injection for tests: called before each step of a save; a non-zero
 // errno value makes that step fail as the system call would.
