@@ -16,6 +16,10 @@
 #include <fcntl.h>
 #include <unistd.h>
 #endif
+#ifdef Q_OS_WASM
+#include <emscripten.h>
+#include <string>
+#endif
 
 namespace platform {
 
@@ -108,6 +112,16 @@ bool syncFile(QFileDevice &file, int &err)
     return true;
 }
 
+#ifdef Q_OS_WASM
+// The save folder is the page's IndexedDB store, mounted in memory: a save is
+// kept once the page has pushed the folder there. Nothing here can wait for
+// that, so the page starts it and guards the tab until it is done.
+bool syncFolder(const QString &, int &)
+{
+    EM_ASM({ Module.morvastSaved(); });
+    return true;
+}
+#else
 bool syncFolder(const QString &folder, int &err)
 {
     const int fd = ::open(QFile::encodeName(folder).constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
@@ -120,6 +134,7 @@ bool syncFolder(const QString &folder, int &err)
     ::close(fd);
     return ok;
 }
+#endif
 
 bool replaceFile(const QString &from, const QString &to, int &err)
 {
@@ -136,4 +151,50 @@ int lastError() { return errno ? errno : EIO; }
 
 #endif
 
+namespace {
+UploadHandler &uploadHandler()
+{
+    static UploadHandler handler;
+    return handler;
+}
+
+std::function<void()> &leaveHandler()
+{
+    static std::function<void()> handler;
+    return handler;
+}
+} // namespace
+
+void onUpload(UploadHandler handler) { uploadHandler() = std::move(handler); }
+void onLeave(std::function<void()> handler) { leaveHandler() = std::move(handler); }
+
+#ifdef Q_OS_WASM
+void announceEnd()
+{
+    EM_ASM({ Module.morvastEnded(); });
+}
+#else
+void announceEnd() {}
+#endif
+
 } // namespace platform
+
+#ifdef Q_OS_WASM
+// Called by the page: the kind of the answer, a tab, and its text.
+extern "C" EMSCRIPTEN_KEEPALIVE const char *morvast_upload(const char *fileName, const char *bytes, int size, int replace)
+{
+    static std::string reply;
+    const auto &handler = platform::uploadHandler();
+    const platform::PageAnswer a = handler
+        ? handler(QString::fromUtf8(fileName), QByteArray(bytes, size), replace != 0)
+        : platform::PageAnswer{'R', QStringLiteral("Игра ещё не готова принять файл.")};
+    reply = a.kind + std::string("\t") + a.text.toStdString();
+    return reply.c_str();
+}
+
+extern "C" EMSCRIPTEN_KEEPALIVE void morvast_leave()
+{
+    if (const auto &handler = platform::leaveHandler())
+        handler();
+}
+#endif

@@ -5,7 +5,9 @@
 // folder durable, replacing a file atomically, keeping a file size limit from
 // ending the run, and whether a handler may wait. Every function with an `err`
 // sets it to an errno value when it fails.
+#include <QByteArray>
 #include <QString>
+#include <functional>
 
 class QFileDevice;
 
@@ -27,6 +29,21 @@ bool syncFolder(const QString &folder, int &err);
 bool replaceFile(const QString &from, const QString &to, int &err);
 // Past a file size limit a write fails and says so, instead of the process ending.
 void ignoreFileSizeSignal();
+
+// A browser page around the game: what it hands the game, and what it is told.
+// Where there is no page, these do nothing.
+struct PageAnswer {
+    char kind; // 'R' refused, 'A' asks the player first, 'S' stored
+    QString text;
+};
+// The page's "load a file from the computer": the file's name and bytes, and
+// whether the player has agreed to a replacement.
+using UploadHandler = std::function<PageAnswer(const QString &fileName, const QByteArray &bytes, bool replace)>;
+void onUpload(UploadHandler handler);
+// The page's "leave the game": what closing the main window does on a desktop.
+void onLeave(std::function<void()> handler);
+// The player has left the game; the page offers to start it again.
+void announceEnd();
 
 // The system's error of the last failed file call that Qt made, as an errno
 // value (Windows' own codes are translated); never 0. clearError() first.

@@ -7,6 +7,7 @@
 #   tools/deps.sh test    that, and the test tools
 #   tools/deps.sh windows the cross build for Windows, Wine and NSIS
 #   tools/deps.sh web     the build for WebAssembly
+#   tools/deps.sh web-test  that, and the browser that tests it
 # Unversioned package names throughout, so each release brings its own default.
 set -euo pipefail
 packages=(cmake g++ make qt6-base-dev qt6-translations-l10n fonts-liberation)
@@ -25,9 +26,14 @@ if [ "${1:-build}" = windows ]; then
     packages+=(dpkg-dev ninja-build python3 g++-mingw-w64-x86-64-posix gcc-mingw-w64-x86-64-posix
                wine wine64 xvfb xauth xdotool x11-utils nsis icoutils zip unzip libx11-dev imagemagick)
 fi
-if [ "${1:-build}" = web ]; then
-    # Qt's source through apt, Ninja for its build, Debian's Emscripten.
-    packages+=(dpkg-dev ninja-build python3 emscripten)
+if [ "${1:-build}" = web ] || [ "${1:-build}" = web-test ]; then
+    # Qt's source through apt, Ninja for its build, Debian's Emscripten, and
+    # fonttools to cut the faces the page carries down to Latin and Cyrillic.
+    packages+=(dpkg-dev ninja-build python3 emscripten fonttools)
+fi
+if [ "${1:-build}" = web-test ]; then
+    # Chromium, headless, driven by Node (which emscripten brings).
+    packages+=(chromium nodejs)
 fi
 missing=()
 for p in "${packages[@]}"; do

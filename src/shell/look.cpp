@@ -3,7 +3,10 @@
 #include "look.h"
 
 #include <QAccessible>
+#include <QApplication>
 #include <QCoreApplication>
+#include <QDir>
+#include <QFontDatabase>
 #include <QLibraryInfo>
 #include <QLocale>
 #include <QPalette>
@@ -43,10 +46,29 @@ void announce(QWidget *source, const QString &text)
 bool loadToolkitTranslations()
 {
     auto *translator = new QTranslator(QCoreApplication::instance());
-    if (!translator->load(QLocale(QLocale::Russian), QStringLiteral("qtbase"), QStringLiteral("_"),
-                          QLibraryInfo::path(QLibraryInfo::TranslationsPath))) {
+    // A build with no Qt installed beside it (the browser's) carries the file.
+    const QLocale russian(QLocale::Russian);
+    if (!translator->load(russian, QStringLiteral("qtbase"), QStringLiteral("_"),
+                          QLibraryInfo::path(QLibraryInfo::TranslationsPath))
+        && !translator->load(russian, QStringLiteral("qtbase"), QStringLiteral("_"), QStringLiteral(":/translations"))) {
         delete translator;
         return false;
     }
     return QCoreApplication::installTranslator(translator);
+}
+
+bool useCarriedFonts()
+{
+    const QDir carried(QStringLiteral(":/fonts"));
+    const QStringList files = carried.entryList({QStringLiteral("*.ttf")}, QDir::Files);
+    if (files.isEmpty())
+        return false;
+    for (const QString &f : files)
+        QFontDatabase::addApplicationFont(carried.filePath(f));
+    // The faces that keep Arial's and Times New Roman's metrics, and the face
+    // the desktop draws unnamed text with.
+    QFont::insertSubstitution(QStringLiteral("Arial"), QStringLiteral("Liberation Sans"));
+    QFont::insertSubstitution(QStringLiteral("Times New Roman"), QStringLiteral("Liberation Serif"));
+    QApplication::setFont(QFont(QStringLiteral("DejaVu Sans"), 9));
+    return true;
 }

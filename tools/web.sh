@@ -1,0 +1,68 @@
+#!/usr/bin/env bash
+# SPDX-FileCopyrightText: 2026 The Morvast developers
+# SPDX-License-Identifier: GPL-3.0-or-later
+# Builds Morvast for the web browser on this Debian machine: a folder that is
+# a complete static site, build-web/site/ (the page, the game's script and
+# WebAssembly, Qt's loader, the licences). Serve it with
+#   python3 -m http.server -d build-web/site 8000
+# and open http://127.0.0.1:8000/. The web Qt comes from tools/web-qt.sh
+# (built once, then cached).
+set -euo pipefail
+cd "$(dirname "$0")/.."
+top=$PWD
+bash tools/deps.sh web
+export MORVAST_QT_WEB=$(bash tools/web-qt.sh)
+qt=$MORVAST_QT_WEB
+# Qt's CMake wants an emsdk layout: web-qt.sh keeps one beside the Qt.
+export EMSDK=$(dirname "$qt")/emsdk
+export NODE_PATH=/usr/share/nodejs${NODE_PATH:+:$NODE_PATH}
+# Debian keeps Emscripten under /usr/share, where its CMake files do not look.
+export EMSCRIPTEN=/usr/share/emscripten
+
+# The picture generator runs at build time, on this machine.
+cmake --preset default -DMORVAST_WERROR="${MORVAST_WERROR:-OFF}" >/dev/null
+cmake --build --preset default --target morvast-artgen -j"$(nproc)" >/dev/null
+cmake --preset web -DMORVAST_WERROR="${MORVAST_WERROR:-OFF}" >/dev/null
+cmake --build --preset web -j"$(nproc)"
+
+out=$top/build-web
+site=$out/site
+rm -rf "$site"
+mkdir -p "$site/licences"
+install -m644 packaging/web/index.html "$site/index.html"
+install -m644 "$out/src/morvast.js" "$out/src/morvast.wasm" "$out/src/qtloader.js" "$site/"
+install -m644 "$out/icons/morvast-64.png" "$site/morvast.png"
+
+# Licences: the game's, Qt's (LGPL-3.0) with the notices of the code built
+# into it, the faces', and Emscripten's runtime (its C and C++ libraries).
+lic=$site/licences
+install -m644 LICENSES/GPL-3.0-or-later.txt "$lic/Morvast-GPL-3.0-or-later.txt"
+cp -r "$qt/share/morvast/notices" "$lic/Qt"
+install -m644 /usr/share/doc/fonts-liberation/copyright "$lic/Liberation-fonts-copyright.txt"
+install -m644 /usr/share/doc/emscripten/copyright "$lic/Emscripten-copyright.txt"
+{
+    echo "Morvast $(sed -n 's/^project(Morvast VERSION \([0-9.]*\).*/\1/p' CMakeLists.txt) for the web browser"
+    echo
+    echo "Morvast is free software under the GNU General Public License, version 3 or"
+    echo "later (Morvast-GPL-3.0-or-later.txt)."
+    echo
+    echo "Qt (built into morvast.wasm, and qtloader.js) is used under the GNU Lesser General"
+    echo "Public License, version 3 (Qt/LICENSES/LGPL-3.0-only.txt), with the code built into"
+    echo "it under the licences in Qt/. It was built from Debian's source package:"
+    echo "  $(head -n 1 "$qt/share/morvast/source.txt")"
+    echo "  (apt-get source qt6-base=VERSION, with a deb-src line for Debian 12)"
+    echo "with $(sed -n 2p "$qt/share/morvast/source.txt") and the options:"
+    tail -n +3 "$qt/share/morvast/source.txt" | tr ' ' '\n' | sed 's/^/  /'
+    echo "The game is linked statically: its object files are built from its source with"
+    echo "tools/web.sh, so you may link it again with your own build of the same Qt."
+    echo
+    echo "The Liberation fonts 1.07 (Sans Bold; Serif Regular, Bold and Bold Italic),"
+    echo "cut down to Latin and Cyrillic, are under the GNU General Public License,"
+    echo "version 2, with the font exceptions (Liberation-fonts-copyright.txt)."
+    echo
+    echo "Emscripten's runtime and its C and C++ libraries (musl, libc++, libc++abi) are"
+    echo "under the licences in Emscripten-copyright.txt."
+} >"$lic/README.txt"
+
+(cd "$site" && find . -type f | sed 's|^\./||' | LC_ALL=C sort) >"$out/site.files"
+echo "web: $site ($(du -sk "$site" | cut -f1) KiB)"
