@@ -1,0 +1,157 @@
+// SPDX-FileCopyrightText: 2026 The Morvast developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Debian's Chromium, headless, driven through the DevTools protocol over a
+// pipe (Chromium's --remote-debugging-pipe): no package beyond Node itself.
+import { spawn } from 'node:child_process';
+import { mkdtempSync, rmSync } from 'node:fs';
+import { tmpdir } from 'node:os';
+import { join } from 'node:path';
+
+export async function launch({ width = 1000, height = 700, profile } = {}) {
+  const own = !profile;
+  const dir = profile || mkdtempSync(join(tmpdir(), 'morvast-chromium.'));
+  const args = [
+    '--headless=new', '--no-sandbox', '--disable-gpu', '--enable-unsafe-swiftshader',
+    '--no-first-run', '--no-default-browser-check', '--disable-background-networking',
+    '--disable-component-update', '--disable-sync', '--disable-quic', '--disable-features=Translate',
+    '--remote-debugging-pipe', `--user-data-dir=${dir}`, `--window-size=${width},${height}`, 'about:blank',
+  ];
+  const proc = spawn(process.env.CHROMIUM || 'chromium', args, { stdio: ['ignore', 'ignore', 'pipe', 'pipe', 'pipe'] });
+  let stderr = '';
+  proc.stderr.on('data', (d) => { stderr = (stderr + d).slice(-20000); });
+  const toBrowser = proc.stdio[3], fromBrowser = proc.stdio[4];
+  let next = 1, buffer = '';
+  const waiting = new Map();
+  const listeners = new Set();
+  fromBrowser.on('data', (chunk) => {
+    buffer += chunk.toString('utf8');
+    let end;
+    while ((end = buffer.indexOf('\0')) >= 0) {
+      const message = JSON.parse(buffer.slice(0, end));
+      buffer = buffer.slice(end + 1);
+      if (message.id && waiting.has(message.id)) {
+        const { resolve, reject, method } = waiting.get(message.id);
+        waiting.delete(message.id);
+        if (message.error)
+          reject(new Error(`${method}: ${message.error.message}`));
+        else
+          resolve(message.result);
+      } else {
+        for (const l of [...listeners])
+          l(message);
+      }
+    }
+  });
+  const exited = new Promise((resolve) => proc.on('exit', resolve));
+  function send(method, params = {}, sessionId) {
+    const id = next++;
+    const message = { id, method, params };
+    if (sessionId)
+      message.sessionId = sessionId;
+    return new Promise((resolve, reject) => {
+      waiting.set(id, { resolve, reject, method });
+      toBrowser.write(JSON.stringify(message) + '\0');
+    });
+  }
+  // The first event that matches, within the time given.
+  function event(method, { sessionId, where = () => true, timeout = 30000 } = {}) {
+    return new Promise((resolve, reject) => {
+      const timer = setTimeout(() => { listeners.delete(l); reject(new Error(`no ${method} in ${timeout} ms`)); }, timeout);
+      const l = (m) => {
+        if (m.method === method && (!sessionId || m.sessionId === sessionId) && where(m.params)) {
+          clearTimeout(timer);
+          listeners.delete(l);
+          resolve(m.params);
+        }
+      };
+      listeners.add(l);
+    });
+  }
+  function on(l) { listeners.add(l); return () => listeners.delete(l); }
+
+  async function openPage(url) {
+    const { targetId } = await send('Target.createTarget', { url: 'about:blank' });
+    const { sessionId } = await send('Target.attachToTarget', { targetId, flatten: true });
+    const page = makePage({ send, event, on }, sessionId, targetId);
+    await send('Page.enable', {}, sessionId);
+    await send('Runtime.enable', {}, sessionId);
+    if (url)
+      await page.go(url);
+    return page;
+  }
+  async function close() {
+    try { await send('Browser.close'); } catch { /* already gone */ }
+    const t = setTimeout(() => proc.kill('SIGKILL'), 5000);
+    await exited;
+    clearTimeout(t);
+    if (own)
+      rmSync(dir, { recursive: true, force: true });
+  }
+  return { send, event, on, openPage, close, stderr: () => stderr, profile: dir };
+}
+
+function makePage({ send, event, on }, sessionId, targetId) {
+  const s = (method, params) => send(method, params, sessionId);
+  const page = {
+    sessionId, targetId, send: s,
+    event: (method, options = {}) => event(method, { ...options, sessionId }),
+    console: [],
+    async go(url) {
+      const loaded = page.event('Page.loadEventFired');
+      await s('Page.navigate', { url });
+      await loaded;
+    },
+    async reload() {
+      const loaded = page.event('Page.loadEventFired');
+      await s('Page.reload', {});
+      await loaded;
+    },
+    async eval(expression) {
+      const r = await s('Runtime.evaluate', { expression, awaitPromise: true, returnByValue: true });
+      if (r.exceptionDetails)
+        throw new Error(`${expression.slice(0, 80)}: ${r.exceptionDetails.exception?.description || r.exceptionDetails.text}`);
+      return r.result.value;
+    },
+    // Until the expression is true, checked on each of the page's frames.
+    async until(expression, timeout = 60000, what = expression) {
+      const ok = await page.eval(`new Promise((resolve) => {
+        const end = performance.now() + ${timeout};
+        const check = () => {
+          let v = false;
+          try { v = !!(${expression}); } catch (e) { v = false; }
+          if (v || performance.now() > end) resolve(v); else requestAnimationFrame(check);
+        };
+        check();
+      })`);
+      if (!ok)
+        throw new Error(`waited ${timeout} ms for ${what}`);
+    },
+    async screenshot() {
+      const { data } = await s('Page.captureScreenshot', { format: 'png' });
+      return Buffer.from(data, 'base64');
+    },
+    async key(key, { code, keyCode, text } = {}) {
+      const named = { Enter: [13, '\r'], Tab: [9, '\t'], ArrowDown: [40], ArrowUp: [38], Escape: [27], Space: [32, ' '] };
+      const [vk, t] = named[key] || [key.toUpperCase().charCodeAt(0), key];
+      const k = key === 'Space' ? ' ' : key;
+      const base = { key: k, code: code || (named[key] ? (key === 'Space' ? 'Space' : key) : ''),
+                     windowsVirtualKeyCode: keyCode || vk, nativeVirtualKeyCode: keyCode || vk };
+      const typed = text ?? t;
+      await s('Input.dispatchKeyEvent', { type: typed ? 'keyDown' : 'rawKeyDown', ...base, ...(typed ? { text: typed } : {}) });
+      await s('Input.dispatchKeyEvent', { type: 'keyUp', ...base });
+    },
+    async type(text) {
+      for (const ch of text)
+        await page.key(ch);
+    },
+    async click(x, y) {
+      for (const type of ['mousePressed', 'mouseReleased'])
+        await s('Input.dispatchMouseEvent', { type, x, y, button: 'left', clickCount: 1 });
+    },
+  };
+  on((m) => {
+    if (m.sessionId === sessionId && m.method === 'Runtime.consoleAPICalled')
+      page.console.push(m.params.args.map((a) => a.value ?? a.description).join(' '));
+  });
+  return page;
+}

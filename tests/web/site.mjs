@@ -1,0 +1,270 @@
+// SPDX-FileCopyrightText: 2026 The Morvast developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+// The web build as a player meets it, in headless Chromium: registration by
+// keys, the collection in the browser's storage (read back and decoded by the
+// Linux build's reader), a reload, download and upload through the page, bad
+// uploads refused, a second tab refused, a whole match by keys with the cards
+// the game deals, and the way out. Screenshots go to OUT.
+//   node site.mjs SITE_URL PROBE_URL READSAVE OUT
+import { execFileSync } from 'node:child_process';
+import { mkdirSync, readFileSync, writeFileSync } from 'node:fs';
+import { join } from 'node:path';
+import { launch } from './browser.mjs';
+import { titleBar } from './pixels.mjs';
+
+const [site, probe, readsave, out] = process.argv.slice(2);
+mkdirSync(join(out, 'downloads'), { recursive: true });
+mkdirSync(join(out, 'files'), { recursive: true });
+const sixes = '111100000000000000000000000000000000';
+// The width of each screen's title bar in the page: its client width and a
+// frame of 3 pixels either side.
+const Screen = { registration: 561, stakes: 566, table: 746, outcome: 388 };
+
+const step = (what) => console.log(`web: ${what}`);
+const sleep = (ms) => new Promise((r) => setTimeout(r, ms));
+function check(ok, what) {
+  if (!ok)
+    throw new Error(what);
+}
+
+async function shot(page, name) {
+  const png = await page.screenshot();
+  writeFileSync(join(out, `${name}.png`), png);
+  return png;
+}
+
+// Until the page shows the screen, by its title bar's width.
+async function waitScreen(page, width, what, timeout = 30000) {
+  const end = Date.now() + timeout;
+  let seen;
+  while (Date.now() < end) {
+    seen = titleBar(await page.screenshot());
+    if (seen.width === width) {
+      step(what);
+      return seen;
+    }
+    await sleep(150);
+  }
+  throw new Error(`no ${what}: the widest title bar is ${seen?.width} px`);
+}
+
+// The files in the browser's own storage for the site (IDBFS's IndexedDB
+// store), read through the page: path to bytes.
+async function stored(page) {
+  const files = await page.eval(`new Promise((resolve, reject) => {
+    const open = indexedDB.open('/save');
+    open.onerror = () => reject(open.error);
+    open.onsuccess = () => {
+      const db = open.result, files = {};
+      if (!db.objectStoreNames.contains('FILE_DATA')) { db.close(); resolve(files); return; }
+      const tx = db.transaction('FILE_DATA', 'readonly');
+      const cursor = tx.objectStore('FILE_DATA').openCursor();
+      cursor.onsuccess = () => {
+        const c = cursor.result;
+        if (!c) return;
+        if (c.value.contents) files[c.key] = Array.from(c.value.contents);
+        c.continue();
+      };
+      tx.oncomplete = () => { db.close(); resolve(files); };
+    };
+  })`);
+  return Object.fromEntries(Object.entries(files).map(([k, v]) => [k, Buffer.from(v)]));
+}
+
+const same = (a, b) => JSON.stringify(Object.entries(a).sort().map(([k, v]) => [k, v.toString('hex')]))
+                    === JSON.stringify(Object.entries(b).sort().map(([k, v]) => [k, v.toString('hex')]));
+
+// The Linux build's reader decodes a stored file.
+function decode(name, bytes) {
+  const dir = join(out, 'decode');
+  mkdirSync(join(dir, 'save'), { recursive: true });
+  writeFileSync(join(dir, 'save', `${name}.sav`), bytes);
+  return execFileSync(readsave, [name], { cwd: dir, encoding: 'utf8' }).trim();
+}
+
+// How many saves the page has pushed to the storage since it started.
+const pushes = (page) => page.eval('window.morvastPushes || 0');
+async function countPushes(page) {
+  await page.eval(`(() => {
+    window.morvastPushes = 0;
+    const saved = window.morvastPage.saved;
+    window.morvastPage.saved = () => { ++window.morvastPushes; saved(); };
+  })()`);
+}
+
+async function open(browser, url) {
+  const page = await browser.openPage(url);
+  await page.until("document.getElementById('loading').hidden", 120000, 'the game to start');
+  await countPushes(page);
+  await page.eval("document.getElementById('screen').focus()");
+  return page;
+}
+
+async function upload(page, path) {
+  const before = await page.eval("document.getElementById('note').textContent");
+  const { result } = await page.send('Runtime.evaluate', { expression: "document.getElementById('file')" });
+  await page.send('DOM.setFileInputFiles', { files: [path], objectId: result.objectId });
+  await page.until(`document.getElementById('note').textContent !== ${JSON.stringify(before)}`, 10000, 'the page to answer the upload');
+  const note = await page.eval("[document.getElementById('note').textContent, document.getElementById('note').className]");
+  await page.eval("document.getElementById('note').click(); document.getElementById('screen').focus()");
+  return { text: note[0], refused: note[1] === 'bad' };
+}
+
+const browser = await launch({ width: 1000, height: 700 });
+const dialogs = [];
+let answerDialog = true;
+browser.on(async (m) => {
+  if (m.method === 'Page.javascriptDialogOpening') {
+    dialogs.push(m.params.message);
+    await browser.send('Page.handleJavaScriptDialog', { accept: answerDialog }, m.sessionId);
+  }
+});
+try {
+  // The game's overflow error, in its own page: caught, reported with the
+  // game's message, and the run ends with code 1.
+  {
+    const page = await browser.openPage(probe);
+    await page.until("typeof qtLoader !== 'undefined' && qtLoader.status === 'Exited'", 60000, 'the probe to end');
+    const code = await page.eval('qtLoader.exitCode');
+    const shown = page.console.join('\n');
+    check(code === 1, `the probe ended with ${code}`);
+    check(shown.includes('Ошибка, игра будет закрыта:\nПереполнение 16-битного целого: 2 * 16384 = 32768'), `the probe showed: ${shown}`);
+    check(!shown.includes('not reached'), 'the overflowing handler went on');
+    await browser.send('Target.closeTarget', { targetId: page.targetId });
+    step('the overflow is caught and ends in the game\'s message');
+  }
+
+  let page = await open(browser, site);
+  check(same(await stored(page), {}), 'a new browser has stored files');
+  await waitScreen(page, Screen.registration, 'registration screen');
+  await shot(page, 'first-screen');
+
+  // A new player by keyboard: the name typed over the prompt, then Enter.
+  await page.type('Ёжик');
+  await page.key('Enter');
+  await waitScreen(page, Screen.stakes, 'stake screen for a new player');
+  await page.until('window.morvastPushes >= 1', 10000, 'the new player to be pushed to the storage');
+  let files = await stored(page);
+  check(Object.keys(files).join() === '/save/Ёжик.sav', `stored: ${Object.keys(files)}`);
+  check(decode('Ёжик', files['/save/Ёжик.sav']) === sixes, 'the new player does not hold the four sixes');
+  step('the stored file decodes to the four sixes');
+
+  // A file made by the Linux build, brought in through the page.
+  const linux = join(out, 'files', 'Linux.sav');
+  execFileSync(readsave, ['Linux', '000011110000000000000000000000000001'], { cwd: join(out, 'files') });
+  execFileSync('mv', [join(out, 'files', 'save', 'Linux.sav'), linux]);
+  let answer = await upload(page, linux);
+  check(!answer.refused && answer.text.includes('Linux'), `the Linux file: ${answer.text}`);
+  await page.until('window.morvastPushes >= 2', 10000, 'the upload to be pushed');
+  files = await stored(page);
+  check(files['/save/Linux.sav']?.equals(readFileSync(linux)), 'the uploaded file is not stored as it came');
+  step('a Linux save file is taken in through the page');
+
+  // Hostile uploads: a damaged file, unsafe names, and a registered player
+  // without leave to replace it. None changes what is stored.
+  const hostile = [
+    ['Плохой.sav', Buffer.from([0x31, 0x8c, 0x10, 0x8c, 0x8c, 0x8c, 0x8c]), 'повреждено'],
+    ['con.sav', readFileSync(linux), 'зарезервировано'],
+    ['..sav', readFileSync(linux), 'точек'],
+    ['Ёжик.txt', files['/save/Ёжик.sav'], '.sav'],
+  ];
+  for (const [name, bytes, says] of hostile) {
+    const path = join(out, 'files', name);
+    writeFileSync(path, bytes);
+    answer = await upload(page, path);
+    check(answer.refused && answer.text.includes(says), `${name}: ${answer.text}`);
+  }
+  answerDialog = false;
+  answer = await upload(page, linux);
+  answerDialog = true;
+  check(dialogs.length === 1 && dialogs[0].includes('Linux'), `asked: ${dialogs}`);
+  check(answer.text.includes('оставлена как была'), `declined replacement: ${answer.text}`);
+  // The player in play (Ёжик, on the stake screen) is never replaced.
+  execFileSync(readsave, ['Ёжик', '111111110000000000000000000000000000'], { cwd: join(out, 'files') });
+  answer = await upload(page, join(out, 'files', 'save', 'Ёжик.sav'));
+  check(answer.refused && answer.text.includes('сейчас в игре'), `the player in play: ${answer.text}`);
+  await sleep(500);
+  check(await pushes(page) === 2, 'a refused upload was pushed');
+  check(same(await stored(page), files), 'a refused upload changed what is stored');
+  step('damaged files, unsafe names and the player in play are refused; nothing stored changes');
+
+  // A second tab of the page is refused and touches nothing.
+  {
+    const second = await browser.openPage(site);
+    await second.until("!document.getElementById('stopped').hidden", 30000, 'the second tab to be refused');
+    const text = await second.eval("document.getElementById('stoptext').textContent");
+    check(text.includes('другой вкладке'), `second tab: ${text}`);
+    await shot(second, 'second-tab');
+    await browser.send('Target.closeTarget', { targetId: second.targetId });
+    check(same(await stored(page), files), 'the second tab changed what is stored');
+    step('a second tab is refused');
+  }
+
+  // After a reload, both players are listed, and Ёжик starts.
+  await page.reload();
+  await page.until("document.getElementById('loading').hidden", 120000, 'the game to start again');
+  await countPushes(page);
+  await page.eval("document.getElementById('screen').focus()");
+  await waitScreen(page, Screen.registration, 'registration screen after a reload');
+  const listed = await page.eval("[...document.getElementById('players').options].map((o) => o.value)");
+  check(listed.join() === 'Linux,Ёжик', `listed after a reload: ${listed}`);
+
+  // Downloaded through the page: the same bytes as stored.
+  await browser.send('Browser.setDownloadBehavior', { behavior: 'allow', downloadPath: join(out, 'downloads'), eventsEnabled: true });
+  await page.eval("document.getElementById('players').value = 'Ёжик'");
+  const done = browser.event('Browser.downloadProgress', { where: (p) => p.state === 'completed' || p.state === 'canceled' });
+  await page.eval("document.getElementById('download').click()");
+  check((await done).state === 'completed', 'the download did not complete');
+  check(readFileSync(join(out, 'downloads', 'Ёжик.sav')).equals(files['/save/Ёжик.sav']), 'the downloaded file differs from the stored one');
+  step('a downloaded file has the stored bytes');
+  await page.eval("document.getElementById('screen').focus()");
+
+  // Ёжик is the second name listed (Linux sorts first).
+  await page.key('ArrowDown');
+  await page.key('ArrowDown');
+  await page.key('Enter');
+  await waitScreen(page, Screen.stakes, 'stake screen for the reloaded player');
+
+  // A whole match by keys: the first card staked, then "Сдача" until the
+  // match ends, which the outcome screen shows by saving.
+  await page.key('ArrowDown');
+  await page.key('Tab');
+  await page.key('Enter');
+  await waitScreen(page, Screen.table, 'table');
+  await shot(page, 'table');
+  let hands = 0;
+  while (await pushes(page) === 0) {
+    check(++hands <= 400, 'no end of the match in 400 hands');
+    await page.key('Enter');
+    await sleep(120);
+  }
+  await waitScreen(page, Screen.outcome, `outcome screen after ${hands} hands`);
+  await shot(page, 'outcome');
+  await page.key('Enter');
+  await waitScreen(page, Screen.stakes, 'stake screen after the match');
+  const after = await stored(page);
+  const mask = decode('Ёжик', after['/save/Ёжик.sav']);
+  const changed = [...mask].map((c, i) => (c === sixes[i] ? -1 : i)).filter((i) => i >= 0);
+  check(changed.length === 1 && (changed[0] < 4 ? mask[changed[0]] === '0' : mask[changed[0]] === '1'),
+        `after the match Ёжик holds ${mask}`);
+  check(after['/save/Linux.sav'].equals(files['/save/Linux.sav']) && Object.keys(after).length === 2,
+        'the match changed another stored file');
+  step(`the match was ${changed[0] < 4 ? 'lost' : 'won'}: exactly the stake card moved`);
+
+  // The way out: the page's "leave", the exit screen, "Выход".
+  await page.eval("document.getElementById('leave').click()");
+  await sleep(1500);
+  await shot(page, 'exit-screen');
+  await page.key('Enter');
+  await page.until("!document.getElementById('stopped').hidden", 10000, 'the page to say the game has ended');
+  const ended = await page.eval("document.getElementById('stoptext').textContent");
+  check(ended.includes('Игра окончена'), `after "Выход": ${ended}`);
+  await shot(page, 'ended');
+  step('"Выход" ends the game and the page offers to start again');
+  console.log('web: passed');
+} catch (e) {
+  console.error(`web: FAILED: ${e.message}`);
+  process.exitCode = 1;
+} finally {
+  await browser.close();
+}
