@@ -51,8 +51,8 @@ install -m644 /usr/share/doc/emscripten/copyright "$lic/Emscripten-copyright.txt
     echo "it under the licences in Qt/. It was built from Debian's source package:"
     echo "  $(head -n 1 "$qt/share/morvast/source.txt")"
     echo "  (apt-get source qt6-base=VERSION, with a deb-src line for Debian 12)"
-    echo "with $(sed -n 2p "$qt/share/morvast/source.txt") and the options:"
-    tail -n +3 "$qt/share/morvast/source.txt" | tr ' ' '\n' | sed 's/^/  /'
+    echo "with Debian's emscripten $(dpkg-query -W -f='${Version}' emscripten) and the options:"
+    tail -n 1 "$qt/share/morvast/source.txt" | tr ' ' '\n' | sed 's/^/  /'
     echo "The game is linked statically: its object files are built from its source with"
     echo "tools/web.sh, so you may link it again with your own build of the same Qt."
     echo

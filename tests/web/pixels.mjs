@@ -47,19 +47,33 @@ export function decodePng(png) {
   return { width, height, pixel: (x, y) => [...out.subarray(y * stride + x * channels, y * stride + x * channels + 3)] };
 }
 
-// The active sub-window's title bar: the widest run of its blue on one row,
-// with where it is. Each screen of the game has its own width.
-export function titleBar(png) {
+// Runs of an active title bar's blue, row by row: width and where.
+function blueRuns(png) {
   const img = decodePng(png);
-  let best = { width: 0, x: 0, y: 0 };
+  const runs = [];
   for (let y = 0; y < img.height; ++y) {
     let run = 0;
-    for (let x = 0; x < img.width; ++x) {
-      const [r, g, b] = img.pixel(x, y);
-      run = b > 150 && b - r > 100 && g > r ? run + 1 : 0;
-      if (run > best.width)
-        best = { width: run, x: x - run + 1, y };
+    for (let x = 0; x <= img.width; ++x) {
+      const [r, g, b] = x < img.width ? img.pixel(x, y) : [0, 0, 0];
+      if (b > 150 && b - r > 100 && g > r) {
+        ++run;
+      } else {
+        if (run)
+          runs.push({ width: run, x: x - run, y });
+        run = 0;
+      }
     }
   }
-  return best;
+  return runs;
+}
+
+// The active window's title bar: the widest run of its blue on one row, with
+// where it is. Each screen of the game has its own width.
+export function titleBar(png) {
+  return blueRuns(png).reduce((best, r) => (r.width > best.width ? r : best), { width: 0, x: 0, y: 0 });
+}
+
+// Whether a title bar of exactly this width is shown, wherever it is.
+export function showsTitleBar(png, width) {
+  return blueRuns(png).some((r) => r.width === width);
 }
