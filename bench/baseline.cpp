@@ -4,7 +4,8 @@
 // same first screen, in plain Qt. A multiple-document window of the main
 // window's size with one child captioned "Регистрация" of the registration
 // screen's size, holding the same controls in the same fonts: loading fonts
-// is part of any real program's start. Quits after the child's first paint
+// is part of any real program's start (in a browser, the faces the game
+// carries are loaded as the game loads them). Quits after the child's first paint
 // and prints its peak resident memory in KiB and the wall time of that paint.
 //   bench_baseline [stay]     with "stay", keeps running (read from outside)
 #include <QApplication>
@@ -19,6 +20,7 @@
 #include <cstdio>
 
 #include "peak.h"
+#include "shell/look.h"
 
 namespace {
 QFont font(const char *family, double points)
@@ -33,6 +35,8 @@ QFont font(const char *family, double points)
 int main(int argc, char **argv)
 {
     QApplication app(argc, argv);
+    // A build that carries its faces (the browser's) puts them to use, as the game does.
+    useCarriedFonts();
     const bool stay = argc > 1 && qstrcmp(argv[1], "stay") == 0;
     QMainWindow main;
     main.setWindowTitle(QStringLiteral("Morvast"));

@@ -37,6 +37,7 @@ options=(
 )
 toolchain=$top/cmake/mingw-w64-x86_64.cmake
 want="qt6-base $qt_version; $(sha256sum "$toolchain" | cut -c1-16); ${options[*]}"
+qt_lock "$cache"
 qt_cached "$cache" "$want" && exit 0
 
 qt_log "building qt6-base $qt_version for x86_64-w64-mingw32 into $cache/qt"

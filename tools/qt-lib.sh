@@ -9,6 +9,15 @@ qt_version=$(dpkg-query -W -f='${source:Version}' qt6-base-dev)
 qt_host_cmake=$(dirname "$(dirname "$(dpkg -L qt6-base-dev | grep -m1 '/cmake/Qt6/Qt6Config.cmake$')")")
 qt_log() { echo "$(basename "$0" .sh): $*" >&2; }
 
+# qt_lock CACHE: holds CACHE's lock until the script ends, so that a second
+# caller (CI starts the builds early, in the background) waits for the first
+# build instead of starting its own, then finds it cached.
+qt_lock() {
+    mkdir -p "$(dirname "$1")"
+    exec 9>"$1.lock"
+    flock 9
+}
+
 # qt_cached CACHE WANT: prints the prefix and succeeds when CACHE holds a
 # complete build stamped WANT.
 qt_cached() {

@@ -34,6 +34,7 @@ export EMSDK=$cache/emsdk
 # Debian 12's emcc runs its optimiser under the machine's Node, which does not
 # search Debian's own modules (acorn) unless told.
 export NODE_PATH=/usr/share/nodejs${NODE_PATH:+:$NODE_PATH}
+qt_lock "$cache"
 qt_cached "$cache" "$want" && exit 0
 
 qt_log "building qt6-base $qt_version for WebAssembly (emscripten $emversion) into $cache/qt"

@@ -31,11 +31,14 @@
 
     Module.preRun = Module.preRun || [];
     Module.preRun.push(function () {
+        performance.mark('morvast-prerun');
         FS.mkdir('/save');
         FS.mount(IDBFS, {}, '/save');
         addRunDependency('morvast-save');
         holdTheFolder(function () {
+            performance.mark('morvast-locked');
             FS.syncfs(true, function (err) {
+                performance.mark('morvast-loaded');
                 // Started without its players, the game's next save would
                 // delete them from the store: it does not start.
                 if (err) {

@@ -1,0 +1,50 @@
+#!/usr/bin/env bash
+# SPDX-FileCopyrightText: 2026 The Morvast developers
+# SPDX-License-Identifier: GPL-3.0-or-later
+# The web build's figures, by hand (not in CI): each file of the site raw and
+# compressed with gzip and brotli, then the time from navigation to the
+# registration screen painted in headless Chromium, for the game's site and
+# for the bare program (bench/baseline.cpp built by the same web Qt),
+# alternately, each in a fresh browser profile.
+#   tools/bench-web.sh [RUNS]     (default 11 each)
+set -euo pipefail
+cd "$(dirname "$0")/.."
+runs=${1:-11}
+bash tools/web.sh >/dev/null
+bash tools/deps.sh web-test
+command -v brotli >/dev/null || { echo "bench-web: needs brotli (apt-get install brotli)" >&2; exit 2; }
+export MORVAST_QT_WEB=$(bash tools/web-qt.sh 2>/dev/null)
+export EMSDK=$(dirname "$MORVAST_QT_WEB")/emsdk NODE_PATH=/usr/share/nodejs EMSCRIPTEN=/usr/share/emscripten
+cmake --build --preset web --target bench-baseline >/dev/null 2>&1
+
+echo "| File | Raw | gzip -9 | brotli -q 11 |"
+echo "|---|---|---|---|"
+total=(0 0 0)
+row() { # NAME FILES...
+    local name=$1 raw=0 gz=0 br=0 f
+    shift
+    for f in "$@"; do
+        raw=$((raw + $(stat -c %s "$f")))
+        gz=$((gz + $(gzip -9c "$f" | wc -c)))
+        br=$((br + $(brotli -q 11 -c "$f" | wc -c)))
+    done
+    total=($((total[0] + raw)) $((total[1] + gz)) $((total[2] + br)))
+    echo "| $name | $raw | $gz | $br |"
+}
+for f in $(cd build-web/site && find . -maxdepth 1 -type f | sed 's|^\./||' | LC_ALL=C sort); do
+    row "$f" "build-web/site/$f"
+done
+mapfile -t licences < <(find build-web/site/licences -type f)
+row "licences/ (${#licences[@]} files, each compressed alone)" "${licences[@]}"
+echo "| all | ${total[0]} | ${total[1]} | ${total[2]} |"
+
+python3 -u -m http.server 0 --bind 127.0.0.1 --directory build-web >/tmp/morvast-bench-web.log 2>&1 & server=$!
+trap 'kill $server 2>/dev/null || true' EXIT
+port=""
+for _ in $(seq 100); do
+    port=$(sed -n 's/.* port \([0-9]*\) .*/\1/p' /tmp/morvast-bench-web.log | head -n 1)
+    [ -n "$port" ] && break
+    sleep 0.1
+done
+node bench/web/firstpaint.mjs "$runs" "game=http://127.0.0.1:$port/site/" \
+    "bare=http://127.0.0.1:$port/bench/web/bench-baseline.html"
