@@ -38,13 +38,7 @@ mapfile -t licences < <(find build-web/site/licences -type f)
 row "licences/ (${#licences[@]} files, each compressed alone)" "${licences[@]}"
 echo "| all | ${total[0]} | ${total[1]} | ${total[2]} |"
 
-python3 -u -m http.server 0 --bind 127.0.0.1 --directory build-web >/tmp/morvast-bench-web.log 2>&1 & server=$!
-trap 'kill $server 2>/dev/null || true' EXIT
-port=""
-for _ in $(seq 100); do
-    port=$(sed -n 's/.* port \([0-9]*\) .*/\1/p' /tmp/morvast-bench-web.log | head -n 1)
-    [ -n "$port" ] && break
-    sleep 0.1
-done
+source tools/serve-lib.sh
+serve build-web /tmp/morvast-bench-web.log
 node bench/web/firstpaint.mjs "$runs" "game=http://127.0.0.1:$port/site/" \
     "bare=http://127.0.0.1:$port/bench/web/bench-baseline.html"

@@ -17,16 +17,9 @@ cmake --build --preset default --target morvast-readsave -j"$(nproc)" >/dev/null
 out=$top/build-web/web-test
 rm -rf "$out"
 mkdir -p "$out"
-# The page and the probe from one server on a free port, which it names.
-python3 -u -m http.server 0 --bind 127.0.0.1 --directory build-web >"$out/server.log" 2>&1 & server=$!
-trap 'kill $server 2>/dev/null || true' EXIT
-port=""
-for _ in $(seq 100); do
-    port=$(sed -n 's/.* port \([0-9]*\) .*/\1/p' "$out/server.log" | head -n 1)
-    [ -n "$port" ] && break
-    sleep 0.1
-done
-[ -n "$port" ] || { echo "web: the server did not start"; cat "$out/server.log"; exit 1; }
+# The page and the probe from one server.
+source tools/serve-lib.sh
+serve build-web "$out/server.log"
 node tests/web/site.mjs "http://127.0.0.1:$port/site/" "http://127.0.0.1:$port/tests/web/morvast-overflow-probe.html" \
     "$top/build/tests/morvast-readsave" "$out"
 echo "web: passed in $(( $(date +%s) - start )) s"
