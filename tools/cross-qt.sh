@@ -28,7 +28,7 @@ options=(
     -DFEATURE_tabletevent=OFF
     # Direct2D stays: without it the DirectWrite font database goes too.
     -DFEATURE_direct2d1_1=OFF
-    -DFEATURE_widgets=ON -DFEATURE_testlib=ON -DFEATURE_concurrent=ON
+    -DFEATURE_widgets=ON -DFEATURE_testlib=ON
     -DFEATURE_system_png=OFF -DFEATURE_system_jpeg=OFF -DFEATURE_system_zlib=OFF
     -DFEATURE_system_pcre2=OFF -DFEATURE_system_harfbuzz=OFF
     -DFEATURE_freetype=ON -DFEATURE_system_freetype=OFF
@@ -36,6 +36,7 @@ options=(
     -DFEATURE_gif=ON -DFEATURE_jpeg=ON -DFEATURE_ico=ON
 )
 toolchain=$top/cmake/mingw-w64-x86_64.cmake
+options+=("${qt_unused[@]}")
 want="qt6-base $qt_version; $(sha256sum "$toolchain" | cut -c1-16); ${options[*]}"
 qt_lock "$cache"
 qt_cached "$cache" "$want" && exit 0

@@ -7,6 +7,21 @@
 # and uic serve the build.
 qt_version=$(dpkg-query -W -f='${source:Version}' qt6-base-dev)
 qt_host_cmake=$(dirname "$(dirname "$(dpkg -L qt6-base-dev | grep -m1 '/cmake/Qt6/Qt6Config.cmake$')")")
+# Parts of Qt that the game never uses, left out of both builds so that a CI
+# run from cold caches spends less time compiling them.
+qt_unused=()
+for feature in \
+    graphicsview style_stylesheet calendarwidget datetimeedit dockwidget \
+    colordialog filedialog fontdialog fontcombobox progressdialog inputdialog \
+    errormessage wizard textbrowser undoview lcdnumber dial keysequenceedit \
+    splashscreen toolbox columnview tablewidget treewidget datawidgetmapper \
+    syntaxhighlighter commandlinkbutton fscompleter \
+    pdf textodfwriter textmarkdownreader textmarkdownwriter movie \
+    undocommand undostack undogroup systemtrayicon \
+    sharedmemory systemsemaphore transposeproxymodel concatenatetablesproxymodel \
+    concurrent; do
+    qt_unused+=("-DFEATURE_$feature=OFF")
+done
 qt_log() { echo "$(basename "$0" .sh): $*" >&2; }
 
 # qt_lock CACHE: holds CACHE's lock until the script ends, so that a second

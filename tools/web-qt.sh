@@ -21,12 +21,13 @@ options=(
     -DQT_BUILD_EXAMPLES=OFF -DQT_BUILD_TESTS=OFF -DQT_BUILD_BENCHMARKS=OFF
     -DFEATURE_thread=OFF
     -DFEATURE_sql=OFF -DFEATURE_network=OFF -DFEATURE_xml=OFF -DFEATURE_dbus=OFF
-    -DFEATURE_printsupport=OFF -DFEATURE_testlib=OFF -DFEATURE_concurrent=OFF
+    -DFEATURE_printsupport=OFF -DFEATURE_testlib=OFF
     -DFEATURE_widgets=ON -DFEATURE_gif=OFF -DFEATURE_jpeg=ON -DFEATURE_ico=ON
     -DFEATURE_system_png=OFF -DFEATURE_system_jpeg=OFF -DFEATURE_system_zlib=OFF
     -DFEATURE_system_pcre2=OFF -DFEATURE_system_harfbuzz=OFF -DFEATURE_system_freetype=OFF
     -DFEATURE_zstd=OFF -DFEATURE_icu=OFF -DFEATURE_fontconfig=OFF -DFEATURE_pkg_config=OFF
 )
+options+=("${qt_unused[@]}")
 want="qt6-base $qt_version; emscripten $emversion; ${options[*]}"
 # Qt's CMake looks for an emsdk layout ($EMSDK/.emscripten naming the root,
 # emcc under it): a small one in the cache points at Debian's emcc.
