@@ -47,6 +47,6 @@ mkdir -p "$root/work"
 git clone -q --no-hardlinks "$PWD" "$root/work/morvast"
 start=$(date +%s)
 chroot "$root" /usr/bin/env -i HOME=/root PATH=/usr/local/sbin:/usr/local/bin:/usr/sbin:/usr/bin:/sbin:/bin \
-    LANG=C.UTF-8 CI="${CI:-}" MORVAST_WERROR="${MORVAST_WERROR:-OFF}" \
+    LANG=C.UTF-8 CI="${CI:-}" MORVAST_WERROR="${MORVAST_WERROR:-OFF}" MORVAST_SANITIZE="${MORVAST_SANITIZE:-ON}" \
     bash -c 'cd /work/morvast && bash tools/test.sh'
 echo "test-in-debian: $release passed in $(( $(date +%s) - start )) s"
