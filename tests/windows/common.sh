@@ -26,20 +26,21 @@ main_window() { focused_window Morvast; }
 # Leaves the game PID (or, when empty, the game on screen) by Alt+F4 and
 # "Выход", and waits for it to end.
 leave() { # PID
-    local farewell
     xdotool key alt+F4
-    farewell=$(timeout 30 xdotool search --sync --onlyvisible --name '^Выход$' | head -n 1) ||
-        { say "no exit screen"; return 1; }
-    sleep 0.5
-    xdotool windowactivate "$farewell" 2>/dev/null || true
+    # Return goes to the X focus, which may still be on the closed main window
+    # for a moment, and is lost there: the exit screen must hold it first.
+    focused_window 'Выход' >/dev/null || { say "no exit screen"; return 1; }
     xdotool key Return
     # A game that is no child of ours (started by the installer) is followed by its windows.
     running() {
         if [ -n "$1" ]; then kill -0 "$1" 2>/dev/null
         else xdotool search --onlyvisible --name '^(Morvast|Выход)$' >/dev/null 2>&1; fi
     }
-    for _ in $(seq 100); do running "$1" || break; sleep 0.1; done
-    if running "$1"; then say "the game did not end"; return 1; fi
+    for _ in $(seq 300); do running "$1" || break; sleep 0.1; done
+    if running "$1"; then
+        say "the game did not end; the focus on $(xdotool getwindowfocus getwindowname 2>/dev/null)"
+        return 1
+    fi
     say "the game ended through its exit screen"
 }
 
