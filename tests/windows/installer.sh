@@ -56,9 +56,8 @@ win=$(setup_window) || exit 1
 xdotool key Return
 for _ in $(seq 600); do wine reg query "$key" >/dev/null 2>&1 && break; sleep 0.2; done
 [ -f "$program/morvast.exe" ] || { say "nothing installed in $program"; cat "$scratch/setup-pages.log"; exit 1; }
-sleep 2
-xdotool windowactivate "$win" 2>/dev/null || true
-sleep 0.5
+sleep 2 # the finish page follows the registry entry
+setup_window >/dev/null || exit 1
 xdotool key Return
 wait_gone "$pid" || { say "the finish page did not close"; exit 1; }
 # The game is no child of the installer: follow it by its window.
