@@ -42,7 +42,7 @@ uninstall() {
 
 # Opened and cancelled.
 (exec wine "$setup" </dev/null >"$scratch/setup-cancel.log" 2>&1) & pid=$!
-win=$(setup_window) || exit 1
+setup_window >/dev/null || exit 1
 import -window root -crop 1280x1024+0+0 "$build/installer-first-page.png"
 say "the installer's window «Установка Morvast»; its first page in $build/installer-first-page.png"
 xdotool key Escape
@@ -52,7 +52,7 @@ say "cancelled by Escape: nothing installed"
 
 # Through its pages by keys: Enter installs, Enter on the finish page starts the game.
 (exec wine "$setup" </dev/null >"$scratch/setup-pages.log" 2>&1) & pid=$!
-win=$(setup_window) || exit 1
+setup_window >/dev/null || exit 1
 xdotool key Return
 for _ in $(seq 600); do wine reg query "$key" >/dev/null 2>&1 && break; sleep 0.2; done
 [ -f "$program/morvast.exe" ] || { say "nothing installed in $program"; cat "$scratch/setup-pages.log"; exit 1; }
