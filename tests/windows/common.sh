@@ -9,9 +9,15 @@ say() { echo "windows: $*"; }
 
 # The window titled TITLE, once shown and given the focus.
 focused_window() { # TITLE
-    local w
-    w=$(timeout 60 xdotool search --sync --onlyvisible --name "^$1\$" | head -n 1) ||
-        { say "no window titled «$1»" >&2; return 1; }
+    local w=""
+    # Not --sync: a window that goes while xdotool walks the tree (Wine's
+    # "start" has such) ends that search with BadWindow, so search again.
+    for _ in $(seq 300); do
+        w=$(xdotool search --onlyvisible --name "^$1\$" 2>/dev/null | head -n 1) || true
+        [ -n "$w" ] && break
+        sleep 0.2
+    done
+    [ -n "$w" ] || { say "no window titled «$1»" >&2; return 1; }
     for _ in $(seq 50); do
         [ "$(xdotool getwindowfocus 2>/dev/null)" = "$w" ] && break
         xdotool windowactivate "$w" 2>/dev/null || xdotool windowfocus "$w" 2>/dev/null || true
