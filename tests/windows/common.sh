@@ -29,32 +29,30 @@ focused_window() { # TITLE
 # The game's main window.
 main_window() { focused_window Morvast; }
 
-# Leaves the game PID (or, when empty, the game on screen) by Alt+F4 and
-# "Выход", and waits for it to end.
+# Leaves the game PID by Alt+F4 and "Выход", and waits for it to end.
 leave() { # PID
     xdotool key alt+F4
     # Return goes to the X focus, which may still be on the closed main window
     # for a moment, and is lost there: the exit screen must hold it first.
     focused_window 'Выход' >/dev/null || { say "no exit screen"; return 1; }
     xdotool key Return
-    # A game that is no child of ours (started by the installer) is followed by its windows.
-    running() {
-        if [ -n "$1" ]; then kill -0 "$1" 2>/dev/null
-        else xdotool search --onlyvisible --name '^(Morvast|Выход)$' >/dev/null 2>&1; fi
-    }
-    for _ in $(seq 300); do running "$1" || break; sleep 0.1; done
-    if running "$1"; then
+    for _ in $(seq 300); do kill -0 "$1" 2>/dev/null || break; sleep 0.1; done
+    if kill -0 "$1" 2>/dev/null; then
         say "the game did not end; the focus on $(xdotool getwindowfocus getwindowname 2>/dev/null)"
         return 1
     fi
     say "the game ended through its exit screen"
 }
 
-# Registers NAME in the running game PID, whose save folder is to appear in
-# DIR, checks the file, then leaves.
+# Registers NAME in the running game PID (or, when empty, the game on screen),
+# whose save folder is to appear in DIR, checks the file, then leaves.
 register_and_leave() { # PID DIR NAME READSAVE
     local pid=$1 dir=$2 name=$3 readsave=$4 main mask
     main=$(main_window) || return 1
+    # A game that is no child of ours (started by the installer) is followed
+    # by the process that Wine names on its window: a search for its windows
+    # could come back empty while one was going and the exit screen still up.
+    [ -n "$pid" ] || pid=$(xdotool getwindowpid "$main") || { say "no process on window $main"; return 1; }
     say "window $main"
     xdotool type --delay 60 "$name"
     xdotool key Return
