@@ -118,7 +118,7 @@ bool syncFile(QFileDevice &file, int &err)
 // that, so the page starts it and guards the tab until it is done.
 bool syncFolder(const QString &, int &)
 {
-    EM_ASM({ Module.morvastSaved(); });
+    EM_ASM({ if (Module.morvastSaved) Module.morvastSaved(); });
     return true;
 }
 #else
@@ -166,15 +166,27 @@ std::function<void()> &leaveHandler()
 } // namespace
 
 void onUpload(UploadHandler handler) { uploadHandler() = std::move(handler); }
+
+PageAnswer pageUpload(const QString &fileName, const QByteArray &bytes, bool replace)
+{
+    if (const auto &handler = uploadHandler())
+        return handler(fileName, bytes, replace);
+    return {'R', QStringLiteral("Игра ещё не готова принять файл.")};
+}
 void onLeave(std::function<void()> handler) { leaveHandler() = std::move(handler); }
 
 #ifdef Q_OS_WASM
 void announceEnd()
 {
-    EM_ASM({ Module.morvastEnded(); });
+    EM_ASM({ if (Module.morvastEnded) Module.morvastEnded(); });
+}
+void announceFailure()
+{
+    EM_ASM({ if (Module.morvastFailing) Module.morvastFailing(); });
 }
 #else
 void announceEnd() {}
+void announceFailure() {}
 #endif
 
 } // namespace platform
@@ -184,10 +196,7 @@ void announceEnd() {}
 extern "C" EMSCRIPTEN_KEEPALIVE const char *morvast_upload(const char *fileName, const char *bytes, int size, int replace)
 {
     static std::string reply;
-    const auto &handler = platform::uploadHandler();
-    const platform::PageAnswer a = handler
-        ? handler(QString::fromUtf8(fileName), QByteArray(bytes, size), replace != 0)
-        : platform::PageAnswer{'R', QStringLiteral("Игра ещё не готова принять файл.")};
+    const platform::PageAnswer a = platform::pageUpload(QString::fromUtf8(fileName), QByteArray(bytes, size), replace != 0);
     reply = a.kind + std::string("\t") + a.text.toStdString();
     return reply.c_str();
 }

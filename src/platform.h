@@ -40,10 +40,16 @@ struct PageAnswer {
 // whether the player has agreed to a replacement.
 using UploadHandler = std::function<PageAnswer(const QString &fileName, const QByteArray &bytes, bool replace)>;
 void onUpload(UploadHandler handler);
+// What an upload from the page gets: the handler's answer, or a refusal while
+// the game has set none.
+PageAnswer pageUpload(const QString &fileName, const QByteArray &bytes, bool replace);
 // The page's "leave the game": what closing the main window does on a desktop.
 void onLeave(std::function<void()> handler);
 // The player has left the game; the page offers to start it again.
 void announceEnd();
+// The game has met an error that ends it and is saying so: the page takes in
+// nothing more.
+void announceFailure();
 
 // The system's error of the last failed file call that Qt made, as an errno
 // value (Windows' own codes are translated); never 0. clearError() first.

@@ -2,13 +2,12 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "startup.h"
 
-#include <QPointer>
 #include <exception>
 
 #include "../platform.h"
-#include "../players/upload.h"
 #include "../shell/application.h"
 #include "../shell/look.h"
+#include "page.h"
 #include "screentable.h"
 
 std::unique_ptr<Game> startGame(const std::function<void(const char *)> &mark)
@@ -26,15 +25,7 @@ std::unique_ptr<Game> startGame(const std::function<void(const char *)> &mark)
     registerScreens(game->main->screens());
     // A browser page hands in save files from the computer and hears when the
     // player has left; elsewhere there is no page.
-    platform::onUpload([state = &game->state](const QString &fileName, const QByteArray &bytes, bool replace) {
-        const UploadVerdict v = receiveUpload(fileName, bytes, replace, state->PlayerName);
-        const char kinds[] = {'R', 'A', 'S'};
-        return platform::PageAnswer{kinds[v.kind], v.text};
-    });
-    platform::onLeave([main = QPointer<FrmMain>(game->main.get())] {
-        if (main)
-            main->close();
-    });
+    answerThePage(*game->main, game->state);
     QObject::connect(qApp, &QGuiApplication::lastWindowClosed, [] { platform::announceEnd(); });
     step("main window made");
     // Shown first so the window system maps it while the start-up handler

@@ -6,6 +6,7 @@
 #include <cstdlib>
 #include <exception>
 
+#include "../platform.h"
 #include "message.h"
 
 bool Application::notify(QObject *receiver, QEvent *event)
@@ -21,5 +22,6 @@ bool Application::notify(QObject *receiver, QEvent *event)
 void Application::fail(const QString &what)
 {
     std::fprintf(stderr, "morvast: %s\n", qPrintable(what));
+    platform::announceFailure();
     ShowMessage(nullptr, QStringLiteral("Ошибка, игра будет закрыта:\n") + what, [] { std::exit(1); });
 }

@@ -2,12 +2,15 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include <QtTest>
 
+#include "app/page.h"
 #include "assets/cardpictures.h"
 #include "cardlists.h"
 #include "cards/catalogue.h"
 #include "harness.h"
 #include "players/registration.h"
 #include "players/savefile.h"
+#include "players/upload.h"
+#include "platform.h"
 #include "shell/twips.h"
 #include "stakes/transfer.h"
 
@@ -347,6 +350,59 @@ private slots:
         g.registerAs("Next");
         QCOMPARE(g.visibleScreens(), QStringList{"frmCard"});
         QCOMPARE(g.listed().size(), 4);
+    }
+
+    // A browser page's upload never replaces the player in play: the one whose
+    // stake screen, table or outcome screen is open. Back on registration after
+    // losing the last card, nobody is, and that player's own file comes in.
+    void uploadSparesOnlyThePlayerInPlay_data()
+    {
+        QTest::addColumn<QString>("screen");
+        QTest::addColumn<char>("kind");
+        QTest::newRow("stake screen") << "frmCard" << 'R';
+        QTest::newRow("table") << "frmGame" << 'R';
+        QTest::newRow("outcome screen") << "frmLose" << 'R';
+        QTest::newRow("registration after the last card") << "frmReg" << 'S';
+    }
+    void uploadSparesOnlyThePlayerInPlay()
+    {
+        QFETCH(QString, screen);
+        QFETCH(char, kind);
+        Game g;
+        answerThePage(*g.main, g.state);
+        EngineRandom r;
+        const QByteArray keptCopy = ScrambleSave(Int16(4), InitialMask, r);
+        g.startSaved("Last", "0001" + QByteArray(32, '0'));
+        if (screen != "frmCard") {
+            g.pick("6 черви");
+            g.rnd.values.append(0.5f / g.state.CompCardCount.value());
+            g.click("frmCard", "CmbGo");
+        }
+        if (screen == "frmLose" || screen == "frmReg") {
+            for (int i = 0; i < 6; ++i) {
+                g.rnd.cards({17, 18, 33, 34});
+                g.rnd.endless = i == 5;
+                g.click("frmGame", "CmbSdacha");
+            }
+            g.rnd.endless = false;
+        }
+        if (screen == "frmReg")
+            g.click("frmLose", "cmbNo");
+        QVERIFY2(g.visibleScreens().contains(screen), qPrintable(g.visibleScreens().join(' ')));
+        QCOMPARE(g.state.PlayerName, QStringLiteral("Last"));
+        const QByteArray before = WorkDir::read(savePath("Last"));
+
+        const platform::PageAnswer a = platform::pageUpload("Last.sav", keptCopy, true);
+        QCOMPARE(a.kind, kind);
+        if (kind == 'R') {
+            QVERIFY2(a.text.contains("сейчас в игре"), qPrintable(a.text));
+            QCOMPARE(WorkDir::read(savePath("Last")), before);
+        } else {
+            QCOMPARE(WorkDir::read(savePath("Last")), keptCopy);
+            QCOMPARE(readSave("Last").mask, InitialMask);
+        }
+        platform::onUpload({});
+        platform::onLeave({});
     }
 
     void allCards_data()

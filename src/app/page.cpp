@@ -1,0 +1,37 @@
+// SPDX-FileCopyrightText: 2026 The Morvast developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "page.h"
+
+#include <QPointer>
+
+#include "../module1.h"
+#include "../platform.h"
+#include "../players/upload.h"
+#include "../shell/frmmain.h"
+
+namespace {
+// Whose collection an upload must not replace: the player whose stake screen,
+// table or outcome screen is open. The run state keeps the last player's name
+// after that player has gone back to registration, where nobody is in play.
+QString playerInPlay(ScreenModel &screens, const Module1 &state)
+{
+    for (ScreenId id : {ScreenId::Card, ScreenId::Game, ScreenId::Vins, ScreenId::Lose})
+        if (screens.isLoaded(id))
+            return state.PlayerName;
+    return {};
+}
+} // namespace
+
+void answerThePage(FrmMain &main, Module1 &state)
+{
+    platform::onUpload([screens = &main.screens(), state = &state](const QString &fileName, const QByteArray &bytes,
+                                                                    bool replace) {
+        const UploadVerdict v = receiveUpload(fileName, bytes, replace, playerInPlay(*screens, *state));
+        const char kinds[] = {'R', 'A', 'S'};
+        return platform::PageAnswer{kinds[v.kind], v.text};
+    });
+    platform::onLeave([main = QPointer<FrmMain>(&main)] {
+        if (main)
+            main->close();
+    });
+}
