@@ -2,8 +2,9 @@
 # SPDX-FileCopyrightText: 2026 The Morvast developers
 # SPDX-License-Identifier: GPL-3.0-or-later
 # The web stage: builds the site (tools/web.sh), serves it on 127.0.0.1 and
-# plays it in Debian's Chromium, headless, from tests/web/site.mjs. The
-# screenshots stay in build-web/web-test/.
+# plays it in Debian's Chromium, headless: the game itself
+# (tests/web/site.mjs), then how the browser keeps it and its collections
+# (tests/web/keeping.mjs). The screenshots stay in build-web/web-test/.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 top=$PWD
@@ -17,9 +18,17 @@ cmake --build --preset default --target morvast-readsave -j"$(nproc)" >/dev/null
 out=$top/build-web/web-test
 rm -rf "$out"
 mkdir -p "$out"
+# The game's page around a game that fails as it starts.
+probe=$top/build-web/probe-site
+rm -rf "$probe"
+cp -r build-web/site "$probe"
+cp build-web/tests/web/morvast-page-probe.js "$probe/morvast.js"
+cp build-web/tests/web/morvast-page-probe.wasm "$probe/morvast.wasm"
+bash tools/web-offline.sh "$probe" >/dev/null
 # The page and the probe from one server.
 source tools/serve-lib.sh
 serve build-web "$out/server.log"
 node tests/web/site.mjs "http://127.0.0.1:$port/site/" "http://127.0.0.1:$port/tests/web/morvast-overflow-probe.html" \
     "$top/build/tests/morvast-readsave" "$out"
+node tests/web/keeping.mjs "$top/build-web/site" "$probe" "$top/build/tests/morvast-readsave" "$out"
 echo "web: passed in $(( $(date +%s) - start )) s"

@@ -3,7 +3,8 @@
 # SPDX-License-Identifier: GPL-3.0-or-later
 # Builds Morvast for the web browser on this Debian machine: a folder that is
 # a complete static site, build-web/site/ (the page, the game's script and
-# WebAssembly, Qt's loader, the licences). Serve it with
+# WebAssembly, Qt's loader, the licences, the app's manifest and icons, and the
+# service worker that keeps them all for starting offline). Serve it with
 #   python3 -m http.server -d build-web/site 8000
 # and open http://127.0.0.1:8000/. The web Qt comes from tools/web-qt.sh
 # (built once, then cached).
@@ -29,9 +30,13 @@ out=$top/build-web
 site=$out/site
 rm -rf "$site"
 mkdir -p "$site/licences"
-install -m644 packaging/web/index.html "$site/index.html"
+install -m644 packaging/web/index.html packaging/web/morvast.webmanifest "$site/"
 install -m644 "$out/src/morvast.js" "$out/src/morvast.wasm" "$out/src/qtloader.js" "$site/"
 install -m644 "$out/icons/morvast-64.png" "$site/morvast.png"
+# The installed app's icons, drawn from the same design.
+art=$(mktemp -d)
+QT_QPA_PLATFORM=offscreen build/tools/artgen/morvast-artgen --scale 1 --web-icons "$site/icons" "$art"
+rm -rf "$art"
 
 # Licences: the game's, Qt's (LGPL-3.0) with the notices of the code built
 # into it, the faces', and Emscripten's runtime (its C and C++ libraries).
@@ -64,5 +69,7 @@ install -m644 /usr/share/doc/emscripten/copyright "$lic/Emscripten-copyright.txt
     echo "under the licences in Emscripten-copyright.txt."
 } >"$lic/README.txt"
 
+# Last: the service worker names the set of everything above.
+bash tools/web-offline.sh "$site" >/dev/null
 (cd "$site" && find . -type f | sed 's|^\./||' | LC_ALL=C sort) >"$out/site.files"
 echo "web: $site ($(du -sk "$site" | cut -f1) KiB)"

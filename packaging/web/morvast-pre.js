@@ -9,7 +9,21 @@
 (function () {
     var page = function () { return window.morvastPage || {}; };
     var say = function (what, arg) { if (page()[what]) page()[what](arg); };
-    var pushing = false, again = false;
+    // The store is behind from a save until a push of it has succeeded: a
+    // failed push is tried again, after longer and longer pauses.
+    var behind = false, pushing = false, again = false, failures = 0, retry = null;
+    var waiters = [], saves = 0;
+    var Pauses = [1, 2, 4, 8, 15, 30]; // seconds; the last one repeats
+
+    // A completed transaction is on the disk, not only in the browser's
+    // buffers, where the browser can promise that (Chromium and Firefox
+    // default to "relaxed" and may lose the last commit in a power cut).
+    var transaction = IDBDatabase.prototype.transaction;
+    IDBDatabase.prototype.transaction = function (stores, mode, options) {
+        if (this.name === '/save' && mode === 'readwrite')
+            return transaction.call(this, stores, mode, Object.assign({ durability: 'strict' }, options));
+        return transaction.apply(this, arguments);
+    };
 
     // A push writes the whole folder: it deletes from the store whatever this
     // tab does not hold. Two tabs would undo each other's players, so only one
@@ -26,6 +40,10 @@
             }
             then();
             return new Promise(function () {});
+        }).catch(function (err) {
+            // Refused outright (a sandboxed frame, a storage policy): without the
+            // lock a second tab could undo this one's saves, so nothing starts.
+            say('lockFailed', String(err));
         });
     }
 
@@ -51,35 +69,63 @@
         });
     });
 
-    // After each save: the push starts at once; one more follows if a save
-    // came while it ran.
-    Module.morvastSaved = function () {
-        if (pushing) {
-            again = true;
-            return;
-        }
+    function push() {
+        clearTimeout(retry);
+        retry = null;
         pushing = true;
+        again = false;
         FS.syncfs(false, function (err) {
             pushing = false;
-            if (err)
-                say('pushFailed', String(err));
             if (again) {
-                again = false;
-                Module.morvastSaved();
+                push();
+            } else if (err) {
+                var pause = Pauses[Math.min(failures, Pauses.length - 1)];
+                ++failures;
+                say('pushFailed', String(err));
+                retry = setTimeout(push, pause * 1000);
             } else {
+                behind = false;
+                if (failures)
+                    say('pushRecovered');
+                failures = 0;
                 say('saved');
+                var w = waiters;
+                waiters = [];
+                w.forEach(function (f) { f(); });
             }
         });
-    };
-    Module.morvastPushing = function () { return pushing; };
+    }
 
-    // Closing the tab while a push runs could lose the save: the browser asks.
+    // After each save: the push starts at once (a pending retry with it); one
+    // more follows if a save came while it ran.
+    Module.morvastSaved = function () {
+        behind = true;
+        if (pushing)
+            again = true;
+        else
+            push();
+        if (++saves === 1)
+            say('firstSave');
+    };
+    Module.morvastBehind = function () { return behind; };
+    // Resolves once everything saved so far is in the store.
+    Module.morvastStored = function () {
+        return new Promise(function (resolve) {
+            if (behind)
+                waiters.push(resolve);
+            else
+                resolve();
+        });
+    };
+
+    // Closing the tab while the store is behind could lose a save: the browser asks.
     window.addEventListener('beforeunload', function (e) {
-        if (pushing) {
+        if (behind) {
             e.preventDefault();
             e.returnValue = '';
         }
     });
 
+    Module.morvastFailing = function () { say('failing'); };
     Module.morvastEnded = function () { say('ended'); };
 })();

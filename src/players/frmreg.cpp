@@ -6,6 +6,7 @@
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMouseEvent>
 #include <QPushButton>
 
 #include "../shell/look.h"
@@ -71,6 +72,16 @@ void FrmReg::Form_Load()
 
 bool FrmReg::eventFilter(QObject *watched, QEvent *event)
 {
+    // A finger's tap puts the cursor inside the prompt, and a touch screen
+    // offers no other way to select it: the tap selects the whole prompt, as
+    // the screen's opening does, so that the first letter typed replaces it.
+    // A mouse click places the cursor as it always has.
+    if (watched == cmbReg->lineEdit() && event->type() == QEvent::MouseButtonRelease) {
+        const auto *e = static_cast<QMouseEvent *>(event);
+        if (e->pointingDevice() && e->pointingDevice()->type() == QInputDevice::DeviceType::TouchScreen
+            && cmbReg->currentText() == RegPrompt)
+            cmbReg->lineEdit()->setSelection(RegPrompt.size(), -RegPrompt.size());
+    }
     if ((watched == cmbReg || watched == cmbReg->lineEdit()) && event->type() == QEvent::KeyPress) {
         const int key = static_cast<QKeyEvent *>(event)->key();
         if (key == Qt::Key_Return || key == Qt::Key_Enter) {

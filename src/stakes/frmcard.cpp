@@ -5,9 +5,12 @@
 #include <QKeyEvent>
 #include <QLabel>
 #include <QListWidget>
+#include <QMouseEvent>
 #include <QPainter>
 #include <qdrawutil.h>
 #include <QPushButton>
+#include <QScrollBar>
+#include <QScroller>
 
 #include "../assets/cardpictures.h"
 #include "../shell/look.h"
@@ -43,9 +46,37 @@ protected:
     QItemSelectionModel::SelectionFlags selectionCommand(const QModelIndex &index,
                                                          const QEvent *event) const override
     {
+        // A finger picks a card when it lifts (below), not when it lands or
+        // moves: it may be starting a swipe, which only scrolls.
+        if (fingerDown_ || byFinger(event))
+            return QItemSelectionModel::NoUpdate;
         const QItemSelectionModel::SelectionFlags f = QListWidget::selectionCommand(index, event);
         return !index.isValid() || (f & QItemSelectionModel::Deselect) ? QItemSelectionModel::NoUpdate : f;
     }
+    void mousePressEvent(QMouseEvent *e) override
+    {
+        scrolledAtPress_ = verticalScrollBar()->value();
+        fingerDown_ = byFinger(e);
+        QListWidget::mousePressEvent(e);
+    }
+    void mouseReleaseEvent(QMouseEvent *e) override
+    {
+        QListWidget::mouseReleaseEvent(e);
+        fingerDown_ = false;
+        const QModelIndex index = indexAt(e->position().toPoint());
+        if (byFinger(e) && index.isValid() && verticalScrollBar()->value() == scrolledAtPress_
+            && QScroller::scroller(viewport())->state() == QScroller::Inactive)
+            selectionModel()->setCurrentIndex(index, QItemSelectionModel::ClearAndSelect);
+    }
+
+private:
+    static bool byFinger(const QEvent *event)
+    {
+        const auto *e = dynamic_cast<const QMouseEvent *>(event);
+        return e && e->pointingDevice() && e->pointingDevice()->type() == QInputDevice::DeviceType::TouchScreen;
+    }
+    int scrolledAtPress_ = 0;
+    bool fingerDown_ = false;
 };
 
 } // namespace
@@ -72,6 +103,9 @@ FrmCard::FrmCard(Context &c) : Screen(c)
     // focus without selecting it, and that must show nothing.
     connect(lsbCard, &QListWidget::itemSelectionChanged, this, &FrmCard::lsbCard_Click);
     lsbCard->installEventFilter(this);
+    // A finger's swipe scrolls the list; a tap still picks a card, and the
+    // mouse does what it always has.
+    QScroller::grabGesture(lsbCard->viewport(), QScroller::TouchGesture);
 
     imgCard = new FramedPicture(this);
     imgCard->setObjectName(QStringLiteral("imgCard"));

@@ -100,6 +100,53 @@ private slots:
         QVERIFY(r.onStakeScreen());
     }
 
+    // A finger's tap into the prompt selects all of it, so that an on-screen
+    // keyboard's letters replace it; a mouse click places the cursor as before,
+    // and a tap into a typed name selects nothing.
+    void tapOnThePrompt_data()
+    {
+        QTest::addColumn<bool>("finger");
+        QTest::addColumn<QString>("before");
+        QTest::addColumn<QString>("name");
+        QTest::newRow("a tap into the prompt") << true << QString() << "Палец";
+        QTest::newRow("a click into the prompt") << false << QString() << "Выберите имя иПалецгрока или введите свое";
+        QTest::newRow("a tap into a typed name") << true << "Имя игрока" << "Имя иПалецгрока";
+    }
+    void tapOnThePrompt()
+    {
+        QFETCH(bool, finger);
+        QFETCH(QString, before);
+        QFETCH(QString, name);
+        Reg r;
+        r.open();
+        if (!before.isEmpty())
+            r.type(before);
+        QLineEdit *edit = r.combo()->lineEdit();
+        // The point where the cursor goes after "Выберите имя и" (or "Имя и"),
+        // read off the line edit, which is then as the player had it.
+        edit->setCursorPosition(before.isEmpty() ? 14 : 5);
+        const QPoint tap = edit->inputMethodQuery(Qt::ImCursorRectangle).toRect().center();
+        if (before.isEmpty())
+            edit->setSelection(RegPrompt.size(), -RegPrompt.size());
+        else
+            edit->end(false);
+        if (finger) {
+            static QPointingDevice *touch = QTest::createTouchDevice();
+            QTest::touchEvent(edit, touch).press(0, tap, edit);
+            QTest::touchEvent(edit, touch).release(0, tap, edit);
+        } else {
+            QTest::mouseClick(edit, Qt::LeftButton, {}, tap);
+        }
+        r.settle();
+        Harness::typeText(edit, QStringLiteral("Палец"));
+        QCOMPARE(r.combo()->currentText(), name);
+        QTest::keyClick(r.combo(), Qt::Key_Return);
+        r.settle();
+        QVERIFY(r.onStakeScreen());
+        QCOMPARE(r.state.PlayerName, name);
+        QVERIFY(QFileInfo::exists("save/" + name + ".sav"));
+    }
+
     void enterStarts_data()
     {
         QTest::addColumn<int>("key");

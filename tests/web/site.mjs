@@ -10,105 +10,14 @@ import { execFileSync } from 'node:child_process';
 import { mkdirSync, readFileSync, writeFileSync } from 'node:fs';
 import { join } from 'node:path';
 import { launch } from './browser.mjs';
-import { titleBar } from './pixels.mjs';
+import { Screen, check, countPushes, decode as decodeWith, open, pushes, same, shot as shotIn, sixes, sleep, step,
+         stored, upload, waitScreen } from './game.mjs';
 
 const [site, probe, readsave, out] = process.argv.slice(2);
 mkdirSync(join(out, 'downloads'), { recursive: true });
 mkdirSync(join(out, 'files'), { recursive: true });
-const sixes = '111100000000000000000000000000000000';
-// The width of each screen's title bar in the page: its client width and a
-// frame of 3 pixels either side.
-const Screen = { registration: 561, stakes: 566, table: 746, outcome: 388 };
-
-const step = (what) => console.log(`web: ${what}`);
-const sleep = (ms) => new Promise((r) => setTimeout(r, ms));
-function check(ok, what) {
-  if (!ok)
-    throw new Error(what);
-}
-
-async function shot(page, name) {
-  const png = await page.screenshot();
-  writeFileSync(join(out, `${name}.png`), png);
-  return png;
-}
-
-// Until the page shows the screen, by its title bar's width.
-async function waitScreen(page, width, what, timeout = 30000) {
-  const end = Date.now() + timeout;
-  let seen;
-  while (Date.now() < end) {
-    seen = titleBar(await page.screenshot());
-    if (seen.width === width) {
-      step(what);
-      return seen;
-    }
-    await sleep(150);
-  }
-  throw new Error(`no ${what}: the widest title bar is ${seen?.width} px`);
-}
-
-// The files in the browser's own storage for the site (IDBFS's IndexedDB
-// store), read through the page: path to bytes.
-async function stored(page) {
-  const files = await page.eval(`new Promise((resolve, reject) => {
-    const open = indexedDB.open('/save');
-    open.onerror = () => reject(open.error);
-    open.onsuccess = () => {
-      const db = open.result, files = {};
-      if (!db.objectStoreNames.contains('FILE_DATA')) { db.close(); resolve(files); return; }
-      const tx = db.transaction('FILE_DATA', 'readonly');
-      const cursor = tx.objectStore('FILE_DATA').openCursor();
-      cursor.onsuccess = () => {
-        const c = cursor.result;
-        if (!c) return;
-        if (c.value.contents) files[c.key] = Array.from(c.value.contents);
-        c.continue();
-      };
-      tx.oncomplete = () => { db.close(); resolve(files); };
-    };
-  })`);
-  return Object.fromEntries(Object.entries(files).map(([k, v]) => [k, Buffer.from(v)]));
-}
-
-const same = (a, b) => JSON.stringify(Object.entries(a).sort().map(([k, v]) => [k, v.toString('hex')]))
-                    === JSON.stringify(Object.entries(b).sort().map(([k, v]) => [k, v.toString('hex')]));
-
-// The Linux build's reader decodes a stored file.
-function decode(name, bytes) {
-  const dir = join(out, 'decode');
-  mkdirSync(join(dir, 'save'), { recursive: true });
-  writeFileSync(join(dir, 'save', `${name}.sav`), bytes);
-  return execFileSync(readsave, [name], { cwd: dir, encoding: 'utf8' }).trim();
-}
-
-// How many saves the page has pushed to the storage since it started.
-const pushes = (page) => page.eval('window.morvastPushes || 0');
-async function countPushes(page) {
-  await page.eval(`(() => {
-    window.morvastPushes = 0;
-    const saved = window.morvastPage.saved;
-    window.morvastPage.saved = () => { ++window.morvastPushes; saved(); };
-  })()`);
-}
-
-async function open(browser, url) {
-  const page = await browser.openPage(url);
-  await page.until("document.getElementById('loading').hidden", 120000, 'the game to start');
-  await countPushes(page);
-  await page.eval("document.getElementById('screen').focus()");
-  return page;
-}
-
-async function upload(page, path) {
-  const before = await page.eval("document.getElementById('note').textContent");
-  const { result } = await page.send('Runtime.evaluate', { expression: "document.getElementById('file')" });
-  await page.send('DOM.setFileInputFiles', { files: [path], objectId: result.objectId });
-  await page.until(`document.getElementById('note').textContent !== ${JSON.stringify(before)}`, 10000, 'the page to answer the upload');
-  const note = await page.eval("[document.getElementById('note').textContent, document.getElementById('note').className]");
-  await page.eval("document.getElementById('note').click(); document.getElementById('screen').focus()");
-  return { text: note[0], refused: note[1] === 'bad' };
-}
+const shot = (page, name) => shotIn(page, out, name);
+const decode = (name, bytes) => decodeWith(readsave, out, name, bytes);
 
 const browser = await launch({ width: 1000, height: 700 });
 const dialogs = [];

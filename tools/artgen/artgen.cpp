@@ -630,10 +630,12 @@ int main(int argc, char **argv)
     QCommandLineOption scaleOpt("scale", "draw only at N times the size (default: 1 and 2)", "N");
     QCommandLineOption sheetOpt("sheet", "also write a contact sheet", "file.png");
     QCommandLineOption iconsOpt("icons", "also write the icon in the desktop's sizes", "dir");
+    QCommandLineOption webIconsOpt("web-icons", "also write the icons of the web page and app", "dir");
     QCommandLineOption qrcOpt("qrc", "also write the resource list of every picture drawn", "file.qrc");
     cl.addOption(scaleOpt);
     cl.addOption(sheetOpt);
     cl.addOption(iconsOpt);
+    cl.addOption(webIconsOpt);
     cl.addOption(qrcOpt);
     cl.process(app);
     if (cl.positionalArguments().size() != 1)
@@ -666,6 +668,31 @@ int main(int argc, char **argv)
             g.end();
             ok &= save(img, dir.filePath(QStringLiteral("morvast-%1.png").arg(size)), "png");
         }
+    }
+
+    if (cl.isSet(webIconsOpt)) {
+        // The installed web app's icons: the design on nothing ("any"), and on
+        // the page's grey inside the middle 80 %, which a launcher may cut to
+        // any shape ("maskable"; also Safari's home-screen icon, which has no
+        // transparency).
+        const QDir dir(cl.value(webIconsOpt));
+        QDir().mkpath(dir.path());
+        const auto draw = [&](int size, bool maskable, const QString &name) {
+            QImage img(size, size, QImage::Format_ARGB32_Premultiplied);
+            img.fill(maskable ? QColor(0xd4, 0xd0, 0xc8) : QColor(Qt::transparent));
+            QPainter g(&img);
+            const double inner = maskable ? size * 0.62 : size;
+            g.translate((size - inner) / 2, (size - inner) / 2);
+            g.scale(inner / 32.0, inner / 32.0);
+            drawIcon(g);
+            g.end();
+            ok &= save(img, dir.filePath(name), "png");
+        };
+        for (int size : {192, 512}) {
+            draw(size, false, QStringLiteral("morvast-%1.png").arg(size));
+            draw(size, true, QStringLiteral("morvast-maskable-%1.png").arg(size));
+        }
+        draw(180, true, QStringLiteral("morvast-180.png"));
     }
 
     if (cl.isSet(sheetOpt)) {

@@ -1,0 +1,57 @@
+// SPDX-FileCopyrightText: 2026 The Morvast developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Keeps the site's files as one set, named by the hash of the built files, so
+// that the game starts without the network and a page never meets a script or
+// a .wasm of another build. tools/web-offline.sh fills in the set: each file
+// with its SHA-256.
+'use strict';
+const Version = '@VERSION@';
+const Files = @FILES@;
+const Kept = 'morvast-' + Version;
+const Folder = new URL('./', self.location).href;
+
+const hex = (buffer) => [...new Uint8Array(buffer)].map((b) => b.toString(16).padStart(2, '0')).join('');
+
+// A new set is fetched whole, past the browser's HTTP cache, and checked file
+// by file against its hashes (a site replaced halfway through would mix two
+// builds): a set that is not whole is not installed. It then waits: the page
+// takes it at its next start ('take'), never under a running game.
+self.addEventListener('install', (event) => {
+  event.waitUntil((async () => {
+    const cache = await caches.open(Kept);
+    await Promise.all(Object.entries(Files).map(async ([file, sha256]) => {
+      const url = new URL(file, Folder);
+      const response = await fetch(new Request(url, { cache: 'reload' }));
+      if (!response.ok)
+        throw new Error(`${file}: ${response.status}`);
+      if (hex(await crypto.subtle.digest('SHA-256', await response.clone().arrayBuffer())) !== sha256)
+        throw new Error(`${file} is not of this build`);
+      await cache.put(url, response);
+    }));
+  })().catch(async (error) => {
+    await caches.delete(Kept);
+    throw error;
+  }));
+});
+self.addEventListener('message', (event) => {
+  if (event.data === 'take')
+    self.skipWaiting();
+});
+// In use: the first visit's page is served from now on too, and older sets go.
+self.addEventListener('activate', (event) => {
+  event.waitUntil(caches.keys()
+    .then((names) => Promise.all(names.filter((n) => n.startsWith('morvast-') && n !== Kept).map((n) => caches.delete(n))))
+    .then(() => self.clients.claim()));
+});
+
+// A file of the set comes from the set; anything else from the network.
+self.addEventListener('fetch', (event) => {
+  if (event.request.method !== 'GET' || !event.request.url.startsWith(Folder))
+    return;
+  const path = decodeURIComponent(new URL(event.request.url).pathname.slice(new URL(Folder).pathname.length));
+  const file = path === '' ? 'index.html' : path;
+  if (!Object.hasOwn(Files, file))
+    return;
+  event.respondWith(caches.open(Kept).then((cache) => cache.match(new URL(file, Folder)))
+    .then((kept) => kept || fetch(event.request)));
+});

@@ -1,0 +1,294 @@
+// SPDX-FileCopyrightText: 2026 The Morvast developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+// The collection that the browser keeps and the game that starts offline, in
+// headless Chromium, as a player meets them: the app's manifest and Chromium's
+// installability check; a second visit with the server stopped; a new version
+// of the site taken whole at the next start; persistent storage granted and
+// refused; a push to the storage that fails and is retried; an upload at the
+// size limit and past it; a refused Web Lock; and the page's bar shut while a
+// failing game says why. Screenshots go to OUT.
+//   node keeping.mjs SITE PROBE_SITE READSAVE OUT
+import { execFileSync } from 'node:child_process';
+import { appendFileSync, cpSync, mkdirSync, readFileSync, rmSync, writeFileSync } from 'node:fs';
+import { join } from 'node:path';
+import { launch } from './browser.mjs';
+import { Screen, check, decode as decodeWith, same, shot as shotIn, sixes, sleep, started, step, stored, upload,
+         waitScreen } from './game.mjs';
+import { serve } from './server.mjs';
+
+const [siteDir, probeDir, readsave, out] = process.argv.slice(2);
+const top = new URL('../..', import.meta.url).pathname;
+mkdirSync(join(out, 'files'), { recursive: true });
+const shot = (page, name) => shotIn(page, out, name);
+const decode = (name, bytes) => decodeWith(readsave, out, name, bytes);
+
+const server = await serve({ '/site/': siteDir, '/probe/': probeDir });
+const site = server.url('/site/');
+const origin = server.url('');
+
+// Which build's WebAssembly the page compiled: a second build carries a custom
+// section that names it.
+const watchWasm = `(() => {
+  const seen = (m) => {
+    const s = WebAssembly.Module.customSections(m, 'morvast-build');
+    window.morvastWasmBuild = s.length ? new TextDecoder().decode(s[0]) : '1';
+    return m;
+  };
+  const streaming = WebAssembly.compileStreaming, compile = WebAssembly.compile;
+  WebAssembly.compileStreaming = (...a) => streaming.apply(WebAssembly, a).then(seen);
+  WebAssembly.compile = (...a) => compile.apply(WebAssembly, a).then(seen);
+})()`;
+// What the page's note has said, in order.
+const logNotes = `new MutationObserver(() => {
+  (window.noteLog = window.noteLog || []).push(document.getElementById('note').textContent);
+}).observe(document.getElementById('note'), { childList: true, characterData: true, subtree: true })`;
+
+async function openWith(browser, url, ...scripts) {
+  const page = await browser.openPage();
+  for (const source of scripts)
+    await page.send('Page.addScriptToEvaluateOnNewDocument', { source });
+  await page.go(url);
+  return page;
+}
+// Until the game is up, across the page's own reloads (a new version taken).
+async function startedAcrossReloads(page) {
+  const end = Date.now() + 120000;
+  for (;;) {
+    try {
+      await page.until("document.getElementById('loading').hidden && document.readyState === 'complete'", 20000);
+      await sleep(300);
+      await started(page);
+      return;
+    } catch (e) {
+      if (Date.now() > end)
+        throw e;
+      await sleep(300);
+    }
+  }
+}
+const text = (page, id) => page.eval(`document.getElementById('${id}').textContent`);
+const setPersistence = (browser, setting) =>
+  browser.send('Browser.setPermission', { permission: { name: 'persistent-storage' }, setting, origin });
+async function newPlayer(page, name) {
+  await page.type(name);
+  await page.key('Enter');
+  await waitScreen(page, Screen.stakes, `stake screen for ${name}`);
+}
+// A save file made by the Linux build, with `extra` bytes after its line.
+function linuxFile(name, mask, size) {
+  const dir = join(out, 'files');
+  execFileSync(readsave, [name, mask], { cwd: dir });
+  let bytes = readFileSync(join(dir, 'save', `${name}.sav`));
+  if (size)
+    bytes = Buffer.concat([bytes, Buffer.from('\r'), Buffer.alloc(size - bytes.length - 1, 0x2e)]);
+  const path = join(dir, `${name}.sav`);
+  writeFileSync(path, bytes);
+  return { path, bytes };
+}
+
+let browser = await launch({ width: 1000, height: 700 });
+const dialogs = [];
+let stayOnUnload = false;
+browser.on(async (m) => {
+  if (m.method === 'Page.javascriptDialogOpening') {
+    dialogs.push(m.params.type);
+    await browser.send('Page.handleJavaScriptDialog', { accept: !(m.params.type === 'beforeunload' && stayOnUnload) },
+                       m.sessionId);
+  }
+});
+try {
+  // A first visit: the app can be installed, and the site's files are kept.
+  await setPersistence(browser, 'denied');
+  let page = await openWith(browser, site, watchWasm);
+  await started(page);
+  await page.eval(logNotes);
+  await waitScreen(page, Screen.registration, 'registration screen on a first visit');
+  await page.until('navigator.serviceWorker.controller !== null', 30000, 'the service worker to serve the page');
+  const manifest = await page.send('Page.getAppManifest');
+  const m = JSON.parse(manifest.data || '{}');
+  check(manifest.errors.length === 0 && m.name === 'Morvast' && m.lang === 'ru' && m.display === 'standalone',
+        `manifest ${manifest.url}: ${JSON.stringify(manifest.errors)} ${manifest.data}`);
+  const { installabilityErrors } = await page.send('Page.getInstallabilityErrors');
+  check(installabilityErrors.length === 0, `not installable: ${JSON.stringify(installabilityErrors)}`);
+  step('the manifest is found (Morvast, ru) and Chromium finds the app installable');
+
+  // Persistence refused: the page says so after the first save, and play goes on.
+  await newPlayer(page, 'Путник');
+  await page.until("document.getElementById('keeping').textContent.includes('может стереть')", 10000,
+                   'the page to say that the browser may clear the collections');
+  check((await page.eval("document.getElementById('keeping').title")).includes('Скачайте файл игрока'),
+        'no advice when the collections are not kept for sure');
+  await page.key('ArrowDown');
+  await page.key('Tab');
+  await page.key('Enter');
+  await waitScreen(page, Screen.table, 'table with persistence refused');
+  check(dialogs.length === 0, `the question interrupted play: ${dialogs}`);
+  await shot(page, 'persistence-refused');
+  step('persistence refused: the page says the browser may clear the collections; play goes on');
+
+  // A second visit with the server stopped: the game starts, a new player
+  // registers, and the save reaches the browser's storage. Persistence is
+  // granted this time.
+  await server.stop();
+  await setPersistence(browser, 'granted');
+  await page.reload();
+  await started(page);
+  await waitScreen(page, Screen.registration, 'registration screen with the server stopped');
+  await newPlayer(page, 'Поезд');
+  await page.until('window.morvastPushes >= 1', 10000, 'the offline save to reach the storage');
+  let files = await stored(page);
+  check(Object.keys(files).sort().join() === '/save/Поезд.sav,/save/Путник.sav', `stored offline: ${Object.keys(files)}`);
+  check(decode('Поезд', files['/save/Поезд.sav']) === sixes, 'the offline player does not hold the four sixes');
+  await page.until("document.getElementById('keeping').textContent.includes('надёжно')", 10000,
+                   'the page to say that the collections are kept');
+  await shot(page, 'offline');
+  step('offline: the game starts, a new player is stored; persistence granted is shown');
+
+  // The server back: the stored files are all there.
+  await server.start();
+  await page.reload();
+  await started(page);
+  await waitScreen(page, Screen.registration, 'registration screen with the server back');
+  check(same(await stored(page), files), 'the stored files changed with the server back');
+  const listed = await page.eval("[...document.getElementById('players').options].map((o) => o.value).join()");
+  check(listed === 'Поезд,Путник', `listed with the server back: ${listed}`);
+  step('with the server back, both collections are there');
+
+  // A new version at the same address. The open tab keeps its build; the next
+  // start runs the new one entire, and the first set is gone.
+  await page.key('ArrowDown');
+  await page.key('Enter');
+  await waitScreen(page, Screen.stakes, 'stake screen before the update');
+  const firstSets = await page.eval('caches.keys()');
+  const second = join(out, 'site-2');
+  rmSync(second, { recursive: true, force: true });
+  cpSync(siteDir, second, { recursive: true });
+  writeFileSync(join(second, 'index.html'),
+                readFileSync(join(second, 'index.html'), 'utf8').replace('<head>', '<head>\n<meta name="morvast-build" content="2">'));
+  appendFileSync(join(second, 'morvast.js'), '\n;globalThis.morvastBuild = 2;\n');
+  // A custom section: id 0, its size, the name's length and name, then "2".
+  const name = Buffer.from('morvast-build');
+  appendFileSync(join(second, 'morvast.wasm'), Buffer.concat([Buffer.from([0, name.length + 2, name.length]), name, Buffer.from('2')]));
+  const version = execFileSync('bash', [join(top, 'tools/web-offline.sh'), second], { encoding: 'utf8' }).trim();
+  server.routes['/site/'] = second;
+  // The browser's own look for a newer version (the page asks when the tab
+  // comes back into view).
+  await page.eval('navigator.serviceWorker.getRegistration().then((r) => r.update())');
+  await page.until("document.getElementById('note').textContent.includes('новая версия')", 60000,
+                   'the page to say that a new version is ready');
+  await page.key('ArrowDown');
+  await page.key('Tab');
+  await page.key('Enter');
+  await waitScreen(page, Screen.table, 'table of the first build after the update arrived');
+  await page.key('Enter');
+  await sleep(500);
+  const running = await page.eval("[window.morvastBuild, window.morvastWasmBuild, document.querySelector('meta[name=morvast-build]')]");
+  check(running[0] === undefined && running[1] === '1' && running[2] === null, `the open tab runs ${JSON.stringify(running)}`);
+  await shot(page, 'update-ready');
+  step('a new version is fetched in the background; the open tab keeps playing the first build');
+
+  const beforeUpdate = await stored(page);
+  await page.reload();
+  await startedAcrossReloads(page);
+  await waitScreen(page, Screen.registration, 'registration screen of the second build');
+  const now = await page.eval("[window.morvastBuild, window.morvastWasmBuild, document.querySelector('meta[name=morvast-build]')?.content, navigator.serviceWorker.controller.scriptURL]");
+  check(now[0] === 2 && now[1] === '2' && now[2] === '2', `the next start runs ${JSON.stringify(now)}`);
+  const sets = await page.eval('caches.keys()');
+  check(sets.join() === `morvast-${version}` && !firstSets.includes(sets[0]), `sets after the update: ${sets} (before: ${firstSets})`);
+  check(same(await stored(page), beforeUpdate), 'the update changed the collections');
+  step('the next start runs the second build entire; the first set is gone; the collections are untouched');
+
+  // A push that fails: the quota all but gone. The page keeps its note, asks
+  // before the tab closes and tries again; an upload is not called loaded
+  // while it is not stored.
+  await page.eval('window.noteLog = []');
+  await page.eval(logNotes);
+  files = await stored(page);
+  await browser.send('Storage.overrideQuotaForOrigin', { origin, quotaSize: 1 });
+  await newPlayer(page, 'Квота');
+  await page.until("document.getElementById('note').className === 'bad'", 10000, 'the page to say the push failed');
+  const failed = await text(page, 'note');
+  check(failed.includes('Не удалось записать'), `after a failed push: ${failed}`);
+  const top1 = linuxFile('Сверху', '000011110000000000000000000000000001');
+  const { result } = await page.send('Runtime.evaluate', { expression: "document.getElementById('file')" });
+  await page.send('DOM.setFileInputFiles', { files: [top1.path], objectId: result.objectId });
+  await sleep(3000);
+  stayOnUnload = true;
+  const asked = page.event('Page.javascriptDialogOpening', { timeout: 10000 });
+  await page.send('Page.reload', {});
+  check((await asked).type === 'beforeunload', 'no question before the tab closes');
+  await sleep(500);
+  stayOnUnload = false;
+  check(await page.eval("document.getElementById('loading').hidden") && (await text(page, 'note')).includes('Не удалось записать'),
+        'the page went, or lost its note, while the store was behind');
+  let log = await page.eval('window.noteLog');
+  check(!log.some((t) => t.includes('загружена')), `an unstored upload was called loaded: ${log}`);
+  check(same(await stored(page), files), 'a failed push changed the storage');
+  await shot(page, 'push-failed');
+  step('a failed push keeps its note and the question before closing; an upload is not called loaded');
+
+  await browser.send('Storage.overrideQuotaForOrigin', { origin });
+  await page.until("window.noteLog.some((t) => t.includes('записаны в хранилище'))", 60000, 'the retry to store the save');
+  await page.until("document.getElementById('note').textContent.includes('загружена')", 10000, 'the upload to be called loaded');
+  files = await stored(page);
+  check(decode('Квота', files['/save/Квота.sav']) === sixes, 'the retried save does not decode as written');
+  check(files['/save/Сверху.sav']?.equals(top1.bytes), 'the retried upload is not stored as it came');
+  const askedAgain = dialogs.length;
+  await page.reload();
+  await started(page);
+  check(dialogs.length === askedAgain, 'the page asked before closing with everything stored');
+  step('once the quota is back, the retry stores the save and the upload; the stored file decodes');
+
+  // An upload exactly at the limit comes in; one byte more is refused.
+  await waitScreen(page, Screen.registration, 'registration screen for the uploads');
+  files = await stored(page);
+  const atLimit = linuxFile('Предел', sixes, 64 * 1024);
+  let answer = await upload(page, atLimit.path);
+  check(!answer.refused && answer.text.includes('загружена'), `a file of 64 KiB: ${answer.text}`);
+  files = await stored(page);
+  check(files['/save/Предел.sav']?.equals(atLimit.bytes), 'a file of 64 KiB is not stored as it came');
+  const over = linuxFile('Больше', sixes, 64 * 1024 + 1);
+  answer = await upload(page, over.path);
+  check(answer.refused && answer.text.includes('слишком велик'), `a file of 64 KiB and a byte: ${answer.text}`);
+  await sleep(300);
+  check(same(await stored(page), files), 'a refused upload changed the storage');
+  step('a file of exactly 64 KiB is stored as it came; one byte more is refused');
+
+  // A refused Web Lock: the page says why the game cannot start.
+  await browser.send('Target.closeTarget', { targetId: page.targetId });
+  page = await openWith(browser, site,
+    "LockManager.prototype.request = () => Promise.reject(new DOMException('The request was denied.', 'SecurityError'))");
+  await page.until("!document.getElementById('stopped').hidden", 30000, 'the page to say why the game cannot start');
+  const refused = await text(page, 'stoptext');
+  check(refused.includes('не дал') && refused.includes('SecurityError'), `a refused lock: ${refused}`);
+  await shot(page, 'lock-refused');
+  step('a refused Web Lock stops the start with the reason');
+  await browser.close();
+
+  // A game that fails inside the page: while its message shows, the bar takes
+  // nothing in.
+  browser = await launch({ width: 1000, height: 700 });
+  page = await openWith(browser, server.url('/probe/'));
+  await page.until("document.getElementById('loading').hidden", 120000, 'the probe to start');
+  await page.until("['players', 'download', 'upload', 'leave'].every((id) => document.getElementById(id).disabled)", 10000,
+                   'the bar to shut while the failing game says why');
+  check(await page.eval("document.getElementById('stopped').hidden"), 'the page ended before the message was answered');
+  const late = linuxFile('Поздно', sixes);
+  const input = await page.send('Runtime.evaluate', { expression: "document.getElementById('file')" });
+  await page.send('DOM.setFileInputFiles', { files: [late.path], objectId: input.result.objectId });
+  await sleep(1000);
+  check(same(await stored(page), {}) && await text(page, 'note') === '', 'an upload came in after the fatal message');
+  await shot(page, 'fatal-message');
+  await page.eval("document.getElementById('screen').focus()");
+  await page.key('Enter');
+  await page.until("!document.getElementById('stopped').hidden", 10000, 'the page to say the game has closed');
+  check((await text(page, 'stoptext')).includes('из-за ошибки'), 'the page does not say the game closed on an error');
+  step('a failing game shuts the bar while its message shows');
+  console.log('web: keeping passed');
+} catch (e) {
+  console.error(`web: FAILED: ${e.message}`);
+  process.exitCode = 1;
+} finally {
+  await browser.close();
+  await server.stop().catch(() => {});
+}
