@@ -5,7 +5,8 @@
 # compressed with gzip and brotli, then the time from navigation to the
 # registration screen painted in headless Chromium, for the game's site and
 # for the bare program (bench/baseline.cpp built by the same web Qt),
-# alternately, each in a fresh browser profile.
+# alternately, each in a fresh browser profile; then the game's second visit,
+# from its service worker with the server stopped, against its first.
 #   tools/bench-web.sh [RUNS]     (default 11 each)
 set -euo pipefail
 cd "$(dirname "$0")/.."
@@ -42,3 +43,4 @@ source tools/serve-lib.sh
 serve build-web /tmp/morvast-bench-web.log
 node bench/web/firstpaint.mjs "$runs" "game=http://127.0.0.1:$port/site/" \
     "bare=http://127.0.0.1:$port/bench/web/bench-baseline.html"
+node bench/web/secondvisit.mjs "$runs" "$PWD/build-web/site"

@@ -18,12 +18,36 @@
     // A completed transaction is on the disk, not only in the browser's
     // buffers, where the browser can promise that (Chromium and Firefox
     // default to "relaxed" and may lose the last commit in a power cut).
+    //
+    // A write that fails is never reported by Emscripten's IDBFS: its error
+    // handler loses the error and keeps the transaction from aborting, so the
+    // push calls back as a success without the file (a full quota), and a
+    // transaction that aborts as it commits never calls back at all. Here a
+    // failed write aborts the whole push, and an abort ends it as failed.
     var transaction = IDBDatabase.prototype.transaction;
     IDBDatabase.prototype.transaction = function (stores, mode, options) {
-        if (this.name === '/save' && mode === 'readwrite')
-            return transaction.call(this, stores, mode, Object.assign({ durability: 'strict' }, options));
-        return transaction.apply(this, arguments);
+        if (this.name !== '/save' || mode !== 'readwrite')
+            return transaction.apply(this, arguments);
+        var tx = transaction.call(this, stores, mode, Object.assign({ durability: 'strict' }, options));
+        var failed = null;
+        tx.addEventListener('error', function (e) {
+            failed = e.target.error || failed;
+            // Before IDBFS's handlers, which would keep the transaction going.
+            e.stopImmediatePropagation();
+            try {
+                tx.abort();
+            } catch (alreadyEnding) {
+                // aborting already
+            }
+        }, true);
+        tx.addEventListener('abort', function () {
+            var error = failed || tx.error;
+            if (aborted)
+                aborted(error ? [error.name, error.message].filter(Boolean).join(': ') : 'AbortError');
+        });
+        return tx;
     };
+    var aborted = null;
 
     // A push writes the whole folder: it deletes from the store whatever this
     // tab does not hold. Two tabs would undo each other's players, so only one
@@ -74,7 +98,12 @@
         retry = null;
         pushing = true;
         again = false;
-        FS.syncfs(false, function (err) {
+        var ended = false;
+        var end = function (err) {
+            if (ended)
+                return;
+            ended = true;
+            aborted = null;
             pushing = false;
             if (again) {
                 push();
@@ -93,7 +122,13 @@
                 waiters = [];
                 w.forEach(function (f) { f(); });
             }
-        });
+        };
+        aborted = function (why) {
+            // IDBFS will not call back: its request is counted as ended here.
+            FS.syncFSRequests = Math.max(0, FS.syncFSRequests - 1);
+            end(why);
+        };
+        FS.syncfs(false, end);
     }
 
     // After each save: the push starts at once (a pending retry with it); one

@@ -14,8 +14,9 @@ const hex = (buffer) => [...new Uint8Array(buffer)].map((b) => b.toString(16).pa
 
 // A new set is fetched whole, past the browser's HTTP cache, and checked file
 // by file against its hashes (a site replaced halfway through would mix two
-// builds): a set that is not whole is not installed. It then waits: the page
-// takes it at its next start ('take'), never under a running game.
+// builds): a set that is not whole is not installed. It then waits until a
+// page that has loaded all it needs lets it take over ('take'): the running
+// game is never swapped, and the next start loads everything from the new set.
 self.addEventListener('install', (event) => {
   event.waitUntil((async () => {
     const cache = await caches.open(Kept);
@@ -35,7 +36,7 @@ self.addEventListener('install', (event) => {
 });
 self.addEventListener('message', (event) => {
   if (event.data === 'take')
-    self.skipWaiting();
+    event.waitUntil(self.skipWaiting());
 });
 // In use: the first visit's page is served from now on too, and older sets go.
 self.addEventListener('activate', (event) => {

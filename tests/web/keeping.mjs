@@ -89,13 +89,14 @@ function linuxFile(name, mask, size) {
 let browser = await launch({ width: 1000, height: 700 });
 const dialogs = [];
 let stayOnUnload = false;
-browser.on(async (m) => {
+async function answerDialogs(m) {
   if (m.method === 'Page.javascriptDialogOpening') {
     dialogs.push(m.params.type);
     await browser.send('Page.handleJavaScriptDialog', { accept: !(m.params.type === 'beforeunload' && stayOnUnload) },
                        m.sessionId);
   }
-});
+}
+browser.on(answerDialogs);
 try {
   // A first visit: the app can be installed, and the site's files are kept.
   await setPersistence(browser, 'denied');
@@ -176,6 +177,7 @@ try {
   await page.eval('navigator.serviceWorker.getRegistration().then((r) => r.update())');
   await page.until("document.getElementById('note').textContent.includes('новая версия')", 60000,
                    'the page to say that a new version is ready');
+  await page.until(`caches.keys().then((k) => k.join() === 'morvast-${version}')`, 60000, 'the new set to take over');
   await page.key('ArrowDown');
   await page.key('Tab');
   await page.key('Enter');
@@ -183,7 +185,7 @@ try {
   await page.key('Enter');
   await sleep(500);
   const running = await page.eval("[window.morvastBuild, window.morvastWasmBuild, document.querySelector('meta[name=morvast-build]')]");
-  check(running[0] === undefined && running[1] === '1' && running[2] === null, `the open tab runs ${JSON.stringify(running)}`);
+  check(running[0] == null && running[1] === '1' && running[2] == null, `the open tab runs ${JSON.stringify(running)}`);
   await shot(page, 'update-ready');
   step('a new version is fetched in the background; the open tab keeps playing the first build');
 
@@ -198,13 +200,31 @@ try {
   check(same(await stored(page), beforeUpdate), 'the update changed the collections');
   step('the next start runs the second build entire; the first set is gone; the collections are untouched');
 
+  // A refused Web Lock: the page says why the game cannot start.
+  await browser.send('Target.closeTarget', { targetId: page.targetId });
+  page = await openWith(browser, site,
+    "LockManager.prototype.request = () => Promise.reject(new DOMException('The request was denied.', 'SecurityError'))");
+  await page.until("!document.getElementById('stopped').hidden", 30000, 'the page to say why the game cannot start');
+  const refused = await text(page, 'stoptext');
+  check(refused.includes('не дал') && refused.includes('SecurityError'), `a refused lock: ${refused}`);
+  await shot(page, 'lock-refused');
+  step('a refused Web Lock stops the start with the reason');
+
+  await browser.close();
+
+  // A push that fails, in a profile of its own whose storage is not persistent
+  // (a persistent origin's quota is not the one that the protocol overrides).
+  browser = await launch({ width: 1000, height: 700 });
+  browser.on(answerDialogs);
+  page = await openWith(browser, site);
+  await started(page);
+  await page.eval(logNotes);
+  await waitScreen(page, Screen.registration, 'registration screen in a new profile');
   // A push that fails: the quota all but gone. The page keeps its note, asks
   // before the tab closes and tries again; an upload is not called loaded
   // while it is not stored.
-  await page.eval('window.noteLog = []');
-  await page.eval(logNotes);
   files = await stored(page);
-  await browser.send('Storage.overrideQuotaForOrigin', { origin, quotaSize: 1 });
+  await page.send('Storage.overrideQuotaForOrigin', { origin, quotaSize: 1 });
   await newPlayer(page, 'Квота');
   await page.until("document.getElementById('note').className === 'bad'", 10000, 'the page to say the push failed');
   const failed = await text(page, 'note');
@@ -227,7 +247,7 @@ try {
   await shot(page, 'push-failed');
   step('a failed push keeps its note and the question before closing; an upload is not called loaded');
 
-  await browser.send('Storage.overrideQuotaForOrigin', { origin });
+  await page.send('Storage.overrideQuotaForOrigin', { origin });
   await page.until("window.noteLog.some((t) => t.includes('записаны в хранилище'))", 60000, 'the retry to store the save');
   await page.until("document.getElementById('note').textContent.includes('загружена')", 10000, 'the upload to be called loaded');
   files = await stored(page);
@@ -254,30 +274,20 @@ try {
   check(same(await stored(page), files), 'a refused upload changed the storage');
   step('a file of exactly 64 KiB is stored as it came; one byte more is refused');
 
-  // A refused Web Lock: the page says why the game cannot start.
-  await browser.send('Target.closeTarget', { targetId: page.targetId });
-  page = await openWith(browser, site,
-    "LockManager.prototype.request = () => Promise.reject(new DOMException('The request was denied.', 'SecurityError'))");
-  await page.until("!document.getElementById('stopped').hidden", 30000, 'the page to say why the game cannot start');
-  const refused = await text(page, 'stoptext');
-  check(refused.includes('не дал') && refused.includes('SecurityError'), `a refused lock: ${refused}`);
-  await shot(page, 'lock-refused');
-  step('a refused Web Lock stops the start with the reason');
-  await browser.close();
-
   // A game that fails inside the page: while its message shows, the bar takes
-  // nothing in.
-  browser = await launch({ width: 1000, height: 700 });
+  // nothing in. (The game's tab goes first, with its lock.)
+  await browser.send('Target.closeTarget', { targetId: page.targetId });
   page = await openWith(browser, server.url('/probe/'));
   await page.until("document.getElementById('loading').hidden", 120000, 'the probe to start');
   await page.until("['players', 'download', 'upload', 'leave'].every((id) => document.getElementById(id).disabled)", 10000,
                    'the bar to shut while the failing game says why');
   check(await page.eval("document.getElementById('stopped').hidden"), 'the page ended before the message was answered');
+  files = await stored(page);
   const late = linuxFile('Поздно', sixes);
   const input = await page.send('Runtime.evaluate', { expression: "document.getElementById('file')" });
   await page.send('DOM.setFileInputFiles', { files: [late.path], objectId: input.result.objectId });
   await sleep(1000);
-  check(same(await stored(page), {}) && await text(page, 'note') === '', 'an upload came in after the fatal message');
+  check(same(await stored(page), files) && await text(page, 'note') === '', 'an upload came in after the fatal message');
   await shot(page, 'fatal-message');
   await page.eval("document.getElementById('screen').focus()");
   await page.key('Enter');

@@ -43,6 +43,8 @@ export async function serve(routes) {
     }
   }
   async function start() {
+    if (server)
+      return;
     server = createServer(handle);
     // Connections are not kept, so that a stopped server is really gone.
     server.keepAliveTimeout = 1;
@@ -53,6 +55,8 @@ export async function serve(routes) {
     port = server.address().port;
   }
   async function stop() {
+    if (!server)
+      return;
     await new Promise((resolve) => { server.close(resolve); server.closeAllConnections(); });
     server = null;
   }

@@ -1,0 +1,39 @@
+// SPDX-FileCopyrightText: 2026 The Morvast developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+// The time from navigation to the registration screen painted, read from the
+// compositor's own frames (a screencast sends one only when the page has
+// changed) after the page has started, so nothing polls the page meanwhile.
+import { showsTitleBar } from '../../tests/web/pixels.mjs';
+
+const Registration = 561; // the registration screen's title bar, in pixels
+const sleep = (ms) => new Promise((r) => setTimeout(r, ms));
+
+export async function timeToFirstScreen(browser, page, url, settle = 12000) {
+  const frames = [];
+  page.send('Page.startScreencast', { format: 'png', everyNthFrame: 1 });
+  const stop = browser.on((m) => {
+    if (m.method === 'Page.screencastFrame' && m.sessionId === page.sessionId) {
+      frames.push({ at: m.params.metadata.timestamp * 1000, png: Buffer.from(m.params.data, 'base64') });
+      page.send('Page.screencastFrameAck', { sessionId: m.params.sessionId });
+    }
+  });
+  await page.go(url);
+  await sleep(settle);
+  await page.send('Page.stopScreencast');
+  stop();
+  const origin = await page.eval('performance.timeOrigin');
+  // Where the time went: the page's own marks and the WebAssembly's download.
+  const marks = await page.eval(`Object.fromEntries([
+    ...performance.getEntriesByType('mark').map((m) => [m.name.replace('morvast-', ''), m.startTime]),
+    ...performance.getEntriesByType('resource').filter((r) => r.name.endsWith('.wasm')).map((r) => ['wasm', r.responseEnd])])`);
+  for (const f of frames)
+    if (showsTitleBar(f.png, Registration))
+      return { ms: f.at - origin, frames: frames.length, marks };
+  throw new Error(`${url}: no registration screen in ${frames.length} frames`);
+}
+
+export const median = (xs) => {
+  const s = [...xs].sort((a, b) => a - b);
+  return s.length % 2 ? s[(s.length - 1) / 2] : (s[s.length / 2 - 1] + s[s.length / 2]) / 2;
+};
+export const describe = (marks) => Object.entries(marks).map(([k, v]) => `${k} ${v.toFixed(0)}`).join(', ');
