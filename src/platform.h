@@ -21,6 +21,15 @@ inline constexpr bool NestedEventLoops = false;
 inline constexpr bool NestedEventLoops = true;
 #endif
 
+// Whether the main window follows a page that is resized or turned with the
+// device, so that a screen the new size would cut is centred again. On a
+// desktop the player sizes the window, and screens stay where they are.
+#ifdef Q_OS_WASM
+inline constexpr bool ScreensFollowThePage = true;
+#else
+inline constexpr bool ScreensFollowThePage = false;
+#endif
+
 // Flushes Qt's buffer and the system's cache of an open file to the disk.
 bool syncFile(QFileDevice &file, int &err);
 // Makes a rename inside the folder durable; a no-op where the system has no such step.

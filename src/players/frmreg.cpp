@@ -3,11 +3,14 @@
 #include "frmreg.h"
 
 #include <QComboBox>
+#include <QGuiApplication>
+#include <QInputMethod>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMouseEvent>
 #include <QPushButton>
+#include <QTimer>
 
 #include "../shell/look.h"
 #include "../shell/message.h"
@@ -73,14 +76,20 @@ void FrmReg::Form_Load()
 bool FrmReg::eventFilter(QObject *watched, QEvent *event)
 {
     // A finger's tap puts the cursor inside the prompt, and a touch screen
-    // offers no other way to select it: the tap selects the whole prompt, as
-    // the screen's opening does, so that the first letter typed replaces it.
-    // A mouse click places the cursor as it always has.
+    // offers no other way to select it: once the line edit has taken the tap,
+    // the whole prompt is selected, as the screen's opening does, so that the
+    // first letter typed replaces it; and the on-screen keyboard is asked for,
+    // which a tap on a field that already has the focus would not open. A
+    // mouse click places the cursor as it always has.
     if (watched == cmbReg->lineEdit() && event->type() == QEvent::MouseButtonRelease) {
         const auto *e = static_cast<QMouseEvent *>(event);
-        if (e->pointingDevice() && e->pointingDevice()->type() == QInputDevice::DeviceType::TouchScreen
-            && cmbReg->currentText() == RegPrompt)
-            cmbReg->lineEdit()->setSelection(RegPrompt.size(), -RegPrompt.size());
+        if (e->pointingDevice() && e->pointingDevice()->type() == QInputDevice::DeviceType::TouchScreen) {
+            QTimer::singleShot(0, cmbReg, [this] {
+                if (cmbReg->currentText() == RegPrompt)
+                    cmbReg->lineEdit()->setSelection(RegPrompt.size(), -RegPrompt.size());
+                QGuiApplication::inputMethod()->show();
+            });
+        }
     }
     if ((watched == cmbReg || watched == cmbReg->lineEdit()) && event->type() == QEvent::KeyPress) {
         const int key = static_cast<QKeyEvent *>(event)->key();

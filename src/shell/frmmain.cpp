@@ -4,6 +4,7 @@
 
 #include <QCloseEvent>
 #include <QMdiArea>
+#include <QMdiSubWindow>
 
 #include "../assets/cardpictures.h"
 #include "frmunload.h"
@@ -21,6 +22,20 @@ FrmMain::FrmMain(Module1 &state, CardPictures &pictures, QWidget *parent) : QMai
     setCentralWidget(area_);
     resize(twipsToPx(11880), twipsToPx(8595));
     screens_ = new ScreenModel(area_, this, state, pictures);
+    area_->viewport()->installEventFilter(this);
+}
+
+bool FrmMain::eventFilter(QObject *watched, QEvent *event)
+{
+    // A page turned from landscape to portrait would cut the screen it had
+    // centred: that screen is centred again in the new size.
+    if (watched == area_->viewport() && event->type() == QEvent::Resize && followThePage_) {
+        const QRect room = area_->viewport()->rect();
+        for (QMdiSubWindow *w : area_->subWindowList())
+            if (w->isVisible() && !room.contains(w->geometry()))
+                CenterForm(this, w);
+    }
+    return QMainWindow::eventFilter(watched, event);
 }
 
 void FrmMain::MDIForm_Load()

@@ -5,6 +5,7 @@
 // the screens only by identity: whoever makes it registers them.
 #include <QMainWindow>
 
+#include "../platform.h"
 #include "screens.h"
 
 class QMdiArea;
@@ -21,11 +22,15 @@ public:
     void MDIForm_Load();
     // The main window is going: the farewell screen takes over.
     void MDIForm_Unload();
+    // Whether a screen that a smaller window would cut is centred again.
+    void setScreensFollowThePage(bool follow) { followThePage_ = follow; }
 
 protected:
     void closeEvent(QCloseEvent *e) override;
+    bool eventFilter(QObject *watched, QEvent *event) override;
 
 private:
+    bool followThePage_ = platform::ScreensFollowThePage;
     QMdiArea *area_;
     ScreenModel *screens_;
 };

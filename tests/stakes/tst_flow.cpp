@@ -436,6 +436,39 @@ private slots:
         QVERIFY(!g.control<QLabel>("frmCard", "imgCard")->pixmap().isNull());
     }
 
+    // A page turned on a tablet leaves less width: the screen it would cut is
+    // centred again there; on a desktop screens stay where they are.
+    void screensFollowThePage_data()
+    {
+        QTest::addColumn<bool>("follow");
+        QTest::newRow("a desktop window") << false;
+        QTest::newRow("a browser page") << true;
+    }
+    void screensFollowThePage()
+    {
+        QFETCH(bool, follow);
+        Game g;
+        g.main->setScreensFollowThePage(follow);
+        g.main->resize(1024, 736);
+        g.settle();
+        g.registerAs("Турист");
+        g.pick("6 буби");
+        g.rnd.values.append(0.5f / g.state.CompCardCount.value());
+        g.click("frmCard", "CmbGo");
+        QMdiSubWindow *table = g.window("frmGame");
+        QMdiArea *area = g.main->area();
+        const QPoint before = table->pos();
+        QVERIFY(area->viewport()->rect().contains(table->geometry()));
+        g.main->resize(768, 1024);
+        g.settle();
+        if (follow) {
+            QVERIFY2(area->viewport()->rect().contains(table->geometry()), qPrintable(QStringLiteral("%1,%2 in %3 wide")
+                         .arg(table->x()).arg(table->y()).arg(area->viewport()->width())));
+        } else {
+            QCOMPARE(table->pos(), before);
+        }
+    }
+
     void allCards_data()
     {
         QTest::addColumn<bool>("selected");
