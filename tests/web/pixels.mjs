@@ -48,7 +48,7 @@ export function decodePng(png) {
 }
 
 // Runs of an active title bar's blue, row by row: width and where.
-function blueRuns(png) {
+export function blueRuns(png) {
   const img = decodePng(png);
   const runs = [];
   for (let y = 0; y < img.height; ++y) {
