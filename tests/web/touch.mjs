@@ -235,7 +235,14 @@ try {
     await playMatch(page, 'Палец');
     await leave(page, 'tablet upright');
   });
+  // Turned sideways and back before a name is typed: the name still takes the keyboard's letters.
   await run('tablet upright', async (page) => {
+    await waitScreen(page, 'registration');
+    await turn(page, 'tablet sideways');
+    await sleep(800);
+    await waitScreen(page, 'registration', 'registration screen, turned sideways');
+    await turn(page, 'tablet upright');
+    await sleep(800);
     await register(page, 'Ладонь');
     await stake(page);
     await leave(page);
