@@ -243,6 +243,12 @@ try {
     await waitScreen(page, 'registration', 'registration screen, turned sideways');
     await turn(page, 'tablet upright');
     await sleep(800);
+    // Folded upright, the bar offers full screen, where the game fits at scale 1.
+    await tapElement(page, 'fullscreen');
+    await page.until('document.fullscreenElement', 5000, '"На весь экран" to take the screen');
+    await sleep(500);
+    await waitScreen(page, 'registration', 'registration screen in full screen');
+    step('tablet upright: "На весь экран" takes the whole screen');
     await register(page, 'Ладонь');
     await stake(page);
     await leave(page);
@@ -251,6 +257,9 @@ try {
   await run('phone sideways', async (page) => {
     const folded = await page.eval("[document.body.className, getComputedStyle(document.getElementById('menu')).display]");
     check(folded[0].includes('folded') && folded[1] !== 'none', `phone sideways: the bar is not folded (${folded})`);
+    // A phone's browser would show the game in full screen at scale 1, cut.
+    check(await page.eval("getComputedStyle(document.getElementById('fullscreen')).display") === 'none',
+          'phone sideways: full screen is offered where it would cut the game');
     await register(page, 'Ёжик');
     await stake(page);
     await playMatch(page, 'Ёжик');
