@@ -5,13 +5,14 @@
 # source package of the Qt that this machine has, and keeps it in a cache:
 #   tools/cross-qt.sh            prints the prefix of the cross Qt (building it
 #                                only when the cache lacks a complete one)
-# The cache is $MORVAST_ROOTS/qt6-mingw (default /var/cache/morvast-ci), reused
+# The cache is qt6-mingw in the caches' folder (tools/roots.sh), reused
 # only when its stamp, written last, names the same source version, options and
 # toolchain. Only what the game needs is built: Core, Gui, Widgets, Test, the
 # windows and offscreen platforms, the native style and the image formats.
 set -euo pipefail
 top=$(cd "$(dirname "$0")/.." && pwd)
-cache=${MORVAST_ROOTS:-/var/cache/morvast-ci}/qt6-mingw
+source "$top/tools/roots.sh"
+cache=$roots/qt6-mingw
 bash "$top/tools/deps.sh" windows >&2
 source "$top/tools/qt-lib.sh"
 

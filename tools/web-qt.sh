@@ -5,13 +5,14 @@
 # package of the Qt that this machine has, and keeps it in a cache:
 #   tools/web-qt.sh            prints the prefix of the web Qt (building it
 #                              only when the cache lacks a complete one)
-# The cache is $MORVAST_ROOTS/qt6-wasm (default /var/cache/morvast-ci), reused
+# The cache is qt6-wasm in the caches' folder (tools/roots.sh), reused
 # only when its stamp, written last, names the same source version, Emscripten
 # version and options. Static and single-threaded, with only what the game
 # needs: Core, Gui, Widgets, the wasm platform, JPEG and ICO.
 set -euo pipefail
 top=$(cd "$(dirname "$0")/.." && pwd)
-cache=${MORVAST_ROOTS:-/var/cache/morvast-ci}/qt6-wasm
+source "$top/tools/roots.sh"
+cache=$roots/qt6-wasm
 bash "$top/tools/deps.sh" web >&2
 source "$top/tools/qt-lib.sh"
 emversion=$(dpkg-query -W -f='${Version}' emscripten)
