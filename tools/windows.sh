@@ -67,8 +67,13 @@ install -m644 /usr/share/doc/mingw-w64-common/copyright "$lic/MinGW-w64-winpthre
 } | sed 's/$/\r/' >"$lic/README.txt"
 
 (cd "$stage" && find . -type f | sed 's|^\./||' | LC_ALL=C sort) >"$out/$name.files"
+# The files in a fixed order, with the last commit's time (or a release's
+# SOURCE_DATE_EPOCH), in the zip and in the installer alike: the same source
+# gives the same bytes.
+stamp=${SOURCE_DATE_EPOCH:-$(git log -1 --format=%ct 2>/dev/null || date +%s)}
+find "$out/stage" -exec touch -h -d "@$stamp" {} +
 rm -f "$out/$name.zip"
-(cd "$out/stage" && zip -qr9X "$out/$name.zip" "$name")
+(cd "$out/stage" && find "$name" | LC_ALL=C sort | zip -q -X -9 "$out/$name.zip" -@)
 echo "windows: $out/$name.zip ($(du -k "$out/$name.zip" | cut -f1) KiB)"
 
 # The uninstaller removes exactly what was installed.
