@@ -30,7 +30,9 @@ out=$top/build-web
 site=$out/site
 rm -rf "$site"
 mkdir -p "$site/licences"
-install -m644 packaging/web/index.html packaging/web/morvast.webmanifest "$site/"
+version=$(sed -n 's/^project(Morvast VERSION \([0-9.]*\).*/\1/p' CMakeLists.txt)
+sed "s/@VERSION@/$version/g" packaging/web/index.html >"$site/index.html"
+install -m644 packaging/web/morvast.webmanifest "$site/"
 install -m644 "$out/src/morvast.js" "$out/src/morvast.wasm" "$out/src/qtloader.js" "$site/"
 install -m644 "$out/icons/morvast-64.png" "$site/morvast.png"
 # The installed app's icons, drawn from the same design.
@@ -46,7 +48,7 @@ cp -r "$qt/share/morvast/notices" "$lic/Qt"
 install -m644 /usr/share/doc/fonts-liberation/copyright "$lic/Liberation-fonts-copyright.txt"
 install -m644 /usr/share/doc/emscripten/copyright "$lic/Emscripten-copyright.txt"
 {
-    echo "Morvast $(sed -n 's/^project(Morvast VERSION \([0-9.]*\).*/\1/p' CMakeLists.txt) for the web browser"
+    echo "Morvast $version for the web browser"
     echo
     echo "Morvast is free software under the GNU General Public License, version 3 or"
     echo "later (Morvast-GPL-3.0-or-later.txt)."

@@ -5,7 +5,7 @@
 ; %LOCALAPPDATA%\Programs\Morvast; the game starts, from the Start-menu
 ; shortcut or the finish page, in %LOCALAPPDATA%\Morvast, where its save folder
 ; lives, apart from the program. Uninstalling leaves the collections.
-;   makensis -DVERSION=1.0 -DSTAGE=DIR -DOUTFILE=FILE -DICON=FILE -DUNINSTALL_LIST=FILE morvast.nsi
+;   makensis -DVERSION=1.0 -DSTAGE=DIR -DOUTFILE=FILE -DICON=FILE -DSIDE=FILE.bmp -DUNINSTALL_LIST=FILE morvast.nsi
 Unicode true
 ; 64-bit, like the game: Windows on x86-64 runs it natively, and so does a Wine
 ; without 32-bit support.
@@ -23,10 +23,14 @@ InstallDir "$LOCALAPPDATA\Programs\Morvast"
 
 !define MUI_ICON "${ICON}"
 !define MUI_UNICON "${ICON}"
+; The welcome and finish pages show the game's own art (164 x 314).
+!define MUI_WELCOMEFINISHPAGE_BITMAP "${SIDE}"
 !define MUI_FINISHPAGE_RUN
 !define MUI_FINISHPAGE_RUN_FUNCTION StartGame
 ; Modern UI gives each page the caption " ", which NSIS adds to the window's
 ; title: each page puts the language file's title back as it is shown.
+!define MUI_PAGE_CUSTOMFUNCTION_SHOW SetupTitle
+!insertmacro MUI_PAGE_WELCOME
 !define MUI_PAGE_CUSTOMFUNCTION_SHOW SetupTitle
 !insertmacro MUI_PAGE_DIRECTORY
 !define MUI_PAGE_CUSTOMFUNCTION_SHOW SetupTitle

@@ -50,8 +50,12 @@ wait_gone "$pid" || { say "the installer did not close on Escape"; exit 1; }
 [ ! -e "$program" ] || { say "a cancelled installer left $program"; exit 1; }
 say "cancelled by Escape: nothing installed"
 
-# Through its pages by keys: Enter installs, Enter on the finish page starts the game.
+# Through its pages by keys: Enter leaves the welcome page, Enter installs,
+# Enter on the finish page starts the game.
 (exec wine "$setup" </dev/null >"$scratch/setup-pages.log" 2>&1) & pid=$!
+setup_window >/dev/null || exit 1
+xdotool key Return
+sleep 1
 setup_window >/dev/null || exit 1
 xdotool key Return
 for _ in $(seq 600); do wine reg query "$key" >/dev/null 2>&1 && break; sleep 0.2; done

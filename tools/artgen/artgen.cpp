@@ -631,11 +631,13 @@ int main(int argc, char **argv)
     QCommandLineOption sheetOpt("sheet", "also write a contact sheet", "file.png");
     QCommandLineOption iconsOpt("icons", "also write the icon in the desktop's sizes", "dir");
     QCommandLineOption webIconsOpt("web-icons", "also write the icons of the web page and app", "dir");
+    QCommandLineOption installerOpt("installer-side", "also write the Windows installer's side picture", "file.bmp");
     QCommandLineOption qrcOpt("qrc", "also write the resource list of every picture drawn", "file.qrc");
     cl.addOption(scaleOpt);
     cl.addOption(sheetOpt);
     cl.addOption(iconsOpt);
     cl.addOption(webIconsOpt);
+    cl.addOption(installerOpt);
     cl.addOption(qrcOpt);
     cl.process(app);
     if (cl.positionalArguments().size() != 1)
@@ -693,6 +695,32 @@ int main(int argc, char **argv)
             draw(size, true, QStringLiteral("morvast-maskable-%1.png").arg(size));
         }
         draw(180, true, QStringLiteral("morvast-180.png"));
+    }
+
+    if (cl.isSet(installerOpt)) {
+        // The installer's welcome and finish pages: a 164 x 314 strip (Modern
+        // UI's size) of the table's curtain, with the four aces fanned on it
+        // and the game's icon above them.
+        QImage side(164, 314, QImage::Format_RGB32);
+        QPainter g(&side);
+        g.setRenderHint(QPainter::SmoothPixmapTransform);
+        g.setRenderHint(QPainter::Antialiasing);
+        // Only the curtain's folds at its left, without the sign in its middle.
+        g.drawImage(QRectF(side.rect()), cover, QRectF(0, 0, cover.width() / 5.0, cover.height()));
+        for (int i = 0; i < 4; ++i) {
+            g.save();
+            g.translate(82, 330);
+            g.rotate(-12 + i * 8);
+            g.drawImage(QRectF(-35.5, -190, 71, 96), faces[32 + i]);
+            g.restore();
+        }
+        g.save();
+        g.translate(50, 40);
+        g.scale(2, 2);
+        drawIcon(g);
+        g.restore();
+        g.end();
+        ok &= save(side, cl.value(installerOpt), "bmp");
     }
 
     if (cl.isSet(sheetOpt)) {
