@@ -8,6 +8,8 @@
 #   tools/deps.sh windows the cross build for Windows, Wine and NSIS
 #   tools/deps.sh web     the build for WebAssembly
 #   tools/deps.sh web-test  that, and the browser that tests it
+#   tools/deps.sh release what making the package and the zips needs, and
+#                         diffoscope to show where two builds differ
 # Unversioned package names throughout, so each release brings its own default.
 set -euo pipefail
 packages=(cmake g++ make qt6-base-dev qt6-translations-l10n fonts-liberation)
@@ -34,6 +36,9 @@ fi
 if [ "${1:-build}" = web-test ]; then
     # Chromium, headless, driven by Node (which emscripten brings).
     packages+=(chromium nodejs)
+fi
+if [ "${1:-build}" = release ]; then
+    packages+=(dpkg-dev file lintian zip diffoscope-minimal)
 fi
 missing=()
 for p in "${packages[@]}"; do

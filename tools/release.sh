@@ -13,6 +13,7 @@ export TZ=UTC LC_ALL=C.UTF-8
 umask 022
 version=$(sed -n 's/^project(Morvast VERSION \([0-9.]*\).*/\1/p' CMakeLists.txt)
 
+bash tools/deps.sh release
 bash tools/package.sh
 bash tools/windows.sh
 bash tools/web.sh
