@@ -7,7 +7,7 @@
 # latest entries must name the same version.
 set -euo pipefail
 cd "$(dirname "$0")/.."
-version=$(sed -n 's/^project(Morvast VERSION \([0-9.]*\).*/\1/p' CMakeLists.txt)
+version=$(bash tools/version.sh)
 changelog=$(sed -n '1s/^morvast (\([^)]*\)).*/\1/p' packaging/changelog)
 appstream=$(grep -o '<release version="[^"]*"' packaging/morvast.metainfo.xml | head -n 1 | cut -d'"' -f2)
 bad=0

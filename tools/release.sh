@@ -11,7 +11,7 @@ top=$PWD
 export SOURCE_DATE_EPOCH=${SOURCE_DATE_EPOCH:-$(git log -1 --format=%ct)}
 export TZ=UTC LC_ALL=C.UTF-8
 umask 022
-version=$(sed -n 's/^project(Morvast VERSION \([0-9.]*\).*/\1/p' CMakeLists.txt)
+version=$(bash tools/version.sh)
 
 bash tools/deps.sh release
 bash tools/package.sh

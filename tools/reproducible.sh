@@ -25,10 +25,10 @@ build)
     echo "reproducible: built again in $again"
     ;;
 compare)
-    version=$(sed -n 's/^project(Morvast VERSION \([0-9.]*\).*/\1/p' CMakeLists.txt)
+    version=$(bash tools/version.sh)
     deb=build/morvast_${version}_amd64.deb
     bad=0
-    show() { command -v diffoscope >/dev/null && diffoscope --text - "$1" "$2" | head -n 200 || true; }
+    show() { command -v diffoscope >/dev/null && diffoscope --exclude-directory-metadata=yes --text - "$1" "$2" | head -n 200 || true; }
     if cmp -s "$deb" "$again/$deb"; then
         echo "reproducible: $(basename "$deb") is the same, $(sha256sum <"$deb" | cut -c1-16)…"
     else

@@ -30,7 +30,7 @@ out=$top/build-web
 site=$out/site
 rm -rf "$site"
 mkdir -p "$site/licences"
-version=$(sed -n 's/^project(Morvast VERSION \([0-9.]*\).*/\1/p' CMakeLists.txt)
+version=$(bash tools/version.sh)
 sed "s/@VERSION@/$version/g" packaging/web/index.html >"$site/index.html"
 install -m644 packaging/web/morvast.webmanifest "$site/"
 install -m644 "$out/src/morvast.js" "$out/src/morvast.wasm" "$out/src/qtloader.js" "$site/"

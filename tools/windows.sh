@@ -19,7 +19,7 @@ cmake --build --preset default --target morvast-artgen -j"$(nproc)" >/dev/null
 cmake --preset windows -DMORVAST_WERROR="${MORVAST_WERROR:-OFF}" >/dev/null
 cmake --build --preset windows -j"$(nproc)"
 
-version=$(sed -n 's/^project(Morvast VERSION \([0-9.]*\).*/\1/p' CMakeLists.txt)
+version=$(bash tools/version.sh)
 out=$top/build-windows
 name=morvast-$version-windows-x86_64
 stage=$out/stage/$name
