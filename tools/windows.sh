@@ -85,6 +85,8 @@ echo "windows: $out/$name.zip ($(du -k "$out/$name.zip" | cut -f1) KiB)"
 art=$(mktemp -d)
 QT_QPA_PLATFORM=offscreen build/tools/artgen/morvast-artgen --scale 1 --installer-side "$out/installer-side.bmp" "$art" >/dev/null 2>&1
 rm -rf "$art"
+# The installer keeps the picture's file time, as it does every file's.
+touch -d "@$stamp" "$out/installer-side.bmp"
 makensis -V2 -DVERSION="$version" -DSIDE="$out/installer-side.bmp" -DSTAGE="$stage" -DOUTFILE="$out/morvast-$version-setup.exe" \
     -DICON="$out/src/morvast.ico" -DUNINSTALL_LIST="$out/uninstall.nsh" packaging/windows/morvast.nsi
 echo "windows: $out/morvast-$version-setup.exe ($(du -k "$out/morvast-$version-setup.exe" | cut -f1) KiB)"
