@@ -49,13 +49,22 @@ private slots:
         QTest::newRow("only the suffix") << ".sav" << good << true << R << "«.sav»";
         QTest::newRow("a path upwards") << "../Петя.sav" << good << true << R << "«/»";
         QTest::newRow("a Windows path") << "..\\Петя.sav" << good << true << R << "«/»";
-        QTest::newRow("a device name") << "con.sav" << good << true << R << "зарезервировано в Windows";
+        QTest::newRow("a device name") << "con.sav" << saveText("con", Collection) << true << R << "зарезервировано в Windows";
         QTest::newRow("a control character") << "Пе\x01тя.sav" << good << true << R << "управляющие";
         QTest::newRow("a name too long") << QString(129, u'я') + ".sav" << saveText(QString(128, u'я'), Collection) << true
                                          << R << "слишком длинное";
         QTest::newRow("empty") << "Петя.sav" << QByteArray() << true << R << "файл пуст";
         QTest::newRow("damaged") << "Петя.sav" << QByteArray("\x31\x8c\x10\x8c\x8c\x8c\x8c") << true << R << "повреждено";
         QTest::newRow("another player's file") << "Петя.sav" << saveText("Василий", Collection) << true << R << "Петя";
+        // A copy's number or a lost dot is no excuse for bad content: the real reason is named.
+        QTest::newRow("a copy, damaged") << "Петя (1).sav" << QByteArray("\x31\x8c\x10\x8c\x8c\x8c\x8c") << true << R
+                                         << "повреждено";
+        QTest::newRow("a copy of another player's file") << "Петя (1).sav" << saveText("Александра", Collection) << true << R
+                                                         << "нет коллекции";
+        QTest::newRow("a copy of a bad name") << "con (1).sav" << saveText("con", Collection) << true << R
+                                              << "зарезервировано в Windows";
+        QTest::newRow("a copy of the player in play") << "Вася (1).sav" << saveText("Вася", Collection) << true << R
+                                                      << "сейчас в игре";
         QTest::newRow("too big") << "Петя.sav" << good + QByteArray(MaxUploadBytes, 'x') << true << R << "слишком велик";
         QTest::newRow("the player in play") << "Вася.sav" << saveText("Вася", Collection) << true << R << "сейчас в игре";
         QTest::newRow("a registered player, unasked") << "Маша.sav" << saveText("Маша", Collection) << false
@@ -89,6 +98,8 @@ private slots:
         QTest::newRow("a new player") << "Петя" << false;
         QTest::newRow("a registered player, replaced on leave") << "Маша" << true;
         QTest::newRow("a name with a space and a dot") << ".Анна Мария" << false;
+        QTest::newRow("an underscore, as registered") << "_Анна" << true;
+        QTest::newRow("an underscore, neither registered") << "_Анна" << false;
     }
     void storedAsItCame()
     {
@@ -108,6 +119,65 @@ private slots:
         expected.insert("./" + savePath(name), bytes);
         QCOMPARE(snapshot(), expected);
         QCOMPARE(readSave(name).mask, Collection);
+    }
+
+    // A browser saves a second download of "Лиса.sav" as "Лиса (1).sav" and
+    // may drop or replace a leading dot; the file is still that player's, and
+    // the reader needs the player's own name. Taken as that player, exactly
+    // as it came, with leave to replace one already registered.
+    void renamedByTheBrowser_data()
+    {
+        QTest::addColumn<QString>("fileName");
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<QByteArray>("mask");
+        QTest::addColumn<bool>("registered");
+        const QByteArray none(36, '0');
+        for (const bool registered : {false, true}) {
+            const auto row = [&](const char *what) -> QTestData & {
+                return QTest::addRow("%s%s", what, registered ? ", registered" : "");
+            };
+            row("Chromium's copy") << "Лиса (1).sav" << "Лиса" << Collection << registered;
+            row("Chromium's second copy") << "Лиса (2).sav" << "Лиса" << Collection << registered;
+            row("Firefox's copy") << "Лиса(1).sav" << "Лиса" << Collection << registered;
+            row("Safari's copy") << "Лиса-1.sav" << "Лиса" << Collection << registered;
+            row("a dot dropped") << "Лиса.sav" << ".Лиса" << Collection << registered;
+            row("a dot dropped, every card lost") << "Лиса.sav" << ".Лиса" << none << registered;
+            row("a dot dropped, a copy") << "Лиса (1).sav" << ".Лиса" << Collection << registered;
+            row("a name with its own number, a copy") << "Лиса (1) (1).sav" << "Лиса (1)" << Collection << registered;
+        }
+        // Read as either name: the registered one.
+        QTest::newRow("a dot made an underscore, registered") << "_Лиса.sav" << ".Лиса" << Collection << true;
+    }
+    void renamedByTheBrowser()
+    {
+        QFETCH(QString, fileName);
+        QFETCH(QString, name);
+        QFETCH(QByteArray, mask);
+        QFETCH(bool, registered);
+        WorkDir wd;
+        QDir().mkdir("save");
+        WorkDir::write("save/Вася.sav", saveText("Вася", InitialMask));
+        if (registered)
+            WorkDir::write(savePath(name), saveText(name, InitialMask));
+        auto expected = snapshot();
+        const QByteArray bytes = saveText(name, mask);
+        const auto saysWhose = [&](const UploadVerdict &v) {
+            QVERIFY2(v.text.contains(QStringLiteral("Файл «%1» — это файл игрока «%2»").arg(fileName, name)), qPrintable(v.text));
+            QCOMPARE(v.name, name);
+        };
+        if (registered) {
+            const UploadVerdict asked = receiveUpload(fileName, bytes, false, QStringLiteral("Вася"));
+            QCOMPARE(int(asked.kind), int(UploadVerdict::Ask));
+            saysWhose(asked);
+            QVERIFY2(asked.text.contains(QStringLiteral("Игрок «%1» уже есть").arg(name)), qPrintable(asked.text));
+            QCOMPARE(snapshot(), expected);
+        }
+        const UploadVerdict v = receiveUpload(fileName, bytes, registered, QStringLiteral("Вася"));
+        QCOMPARE(int(v.kind), int(UploadVerdict::Stored));
+        saysWhose(v);
+        expected.insert("./" + savePath(name), bytes);
+        QCOMPARE(snapshot(), expected);
+        QCOMPARE(readSave(name).mask, mask);
     }
 
     // The first upload into a browser that never had a player makes the folder.
