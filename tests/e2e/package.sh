@@ -3,7 +3,8 @@
 # SPDX-License-Identifier: GPL-3.0-or-later
 # The Debian package installed for real (needs root; CI runs it): made by
 # tools/package.sh, installed with apt, which resolves its dependencies from
-# Debian's archive, started through its launcher, then purged without a trace.
+# Debian's archive, started as the menu and a terminal start it, then purged
+# without a trace.
 # The package is purged on every exit, failed ones included: the machine is
 # reused by later work.
 set -euo pipefail
@@ -30,16 +31,19 @@ mapfile -t files < <(dpkg-deb -c "$deb" | awk '$1 !~ /^d/ {print $6}' | sed 's|^
 
 DEBIAN_FRONTEND=noninteractive apt-get install -y -qq "./$deb" >/dev/null
 for f in "${files[@]}"; do [ -e "$f" ] || fail "not installed: $f"; done
-[ -x /usr/games/morvast ] && [ -x /usr/games/morvast-launcher ] || fail "no binaries in /usr/games"
-grep -qx 'Exec=morvast-launcher' /usr/share/applications/morvast.desktop || fail "desktop entry"
+[ -x /usr/games/morvast ] && [ -x /usr/libexec/morvast/morvast ] || fail "no morvast in /usr/games and /usr/libexec/morvast"
+grep -qx 'Exec=morvast' /usr/share/applications/morvast.desktop || fail "desktop entry"
 desktop-file-validate /usr/share/applications/morvast.desktop
 appstreamcli validate --no-net /usr/share/metainfo/morvast.metainfo.xml >/dev/null
 man -w 6 morvast >/dev/null 2>&1 || [ -f /usr/share/man/man6/morvast.6.gz ] || fail "no manual page"
 
-# Started as from the menu, in no useful folder: the game comes up in the
-# player's data folder, where the registration screen makes save/.
-(cd / && HOME="$home" XDG_DATA_HOME= QT_QPA_PLATFORM=offscreen timeout -s TERM 3 /usr/games/morvast-launcher >/dev/null 2>&1) || true
-[ -d "$home/.local/share/morvast/save" ] || fail "the installed game did not come up in ~/.local/share/morvast"
+# Started as the menu starts it (its Exec on a PATH with /usr/games), and as
+# `morvast` typed in a terminal in some other folder: the game runs in the
+# player's data folder both ways, so both find the same collections.
+exec_line=$(sed -n 's/^Exec=//p' /usr/share/applications/morvast.desktop)
+PATH=/usr/games:$PATH bash tests/e2e/runs-in-data.sh "$(PATH=/usr/games:$PATH command -v "$exec_line")" /usr/libexec/morvast/morvast "$home" \
+    || fail "the menu's command"
+bash tests/e2e/runs-in-data.sh /usr/games/morvast /usr/libexec/morvast/morvast "$home" || fail "the terminal's command"
 
 DEBIAN_FRONTEND=noninteractive apt-get purge -y -qq morvast >/dev/null
 dpkg-query -W morvast >/dev/null 2>&1 && [ "$(dpkg-query -W -f='${Status}' morvast)" != "unknown ok not-installed" ] \
