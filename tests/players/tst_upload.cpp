@@ -29,6 +29,17 @@ QMap<QString, QByteArray> snapshot()
     return files;
 }
 
+// A save folder with Вася (in play) and, when registered, the named player;
+// every file below the working folder as it then is.
+QMap<QString, QByteArray> saveFolderWith(const QString &name, bool registered)
+{
+    QDir().mkdir("save");
+    WorkDir::write("save/Вася.sav", saveText("Вася", InitialMask));
+    if (registered)
+        WorkDir::write(savePath(name), saveText(name, InitialMask));
+    return snapshot();
+}
+
 } // namespace
 
 class TstUpload : public QObject {
@@ -106,11 +117,7 @@ private slots:
         QFETCH(QString, name);
         QFETCH(bool, registered);
         WorkDir wd;
-        QDir().mkdir("save");
-        WorkDir::write("save/Вася.sav", saveText("Вася", InitialMask));
-        if (registered)
-            WorkDir::write(savePath(name), saveText(name, InitialMask));
-        auto expected = snapshot();
+        auto expected = saveFolderWith(name, registered);
         const QByteArray bytes = saveText(name, Collection);
         const UploadVerdict v = receiveUpload(name + ".sav", bytes, true, QStringLiteral("Вася"));
         QCOMPARE(int(v.kind), int(UploadVerdict::Stored));
@@ -155,11 +162,7 @@ private slots:
         QFETCH(QByteArray, mask);
         QFETCH(bool, registered);
         WorkDir wd;
-        QDir().mkdir("save");
-        WorkDir::write("save/Вася.sav", saveText("Вася", InitialMask));
-        if (registered)
-            WorkDir::write(savePath(name), saveText(name, InitialMask));
-        auto expected = snapshot();
+        auto expected = saveFolderWith(name, registered);
         const QByteArray bytes = saveText(name, mask);
         const auto saysWhose = [&](const UploadVerdict &v) {
             QVERIFY2(v.text.contains(QStringLiteral("Файл «%1» — это файл игрока «%2»").arg(fileName, name)), qPrintable(v.text));
