@@ -4,7 +4,8 @@
 # The web stage: builds the site (tools/web.sh), serves it on 127.0.0.1 and
 # plays it in Debian's Chromium, headless: the game itself
 # (tests/web/site.mjs), how the browser keeps it and its collections
-# (tests/web/keeping.mjs), and on tablets and phones by touch
+# (tests/web/keeping.mjs), on hosts as they are and through starts that fail
+# (tests/web/hosting.mjs), and on tablets and phones by touch
 # (tests/web/touch.mjs). The screenshots stay in build-web/web-test/.
 set -euo pipefail
 cd "$(dirname "$0")/.."
@@ -32,5 +33,6 @@ serve build-web "$out/server.log"
 node tests/web/site.mjs "http://127.0.0.1:$port/site/" "http://127.0.0.1:$port/tests/web/morvast-overflow-probe.html" \
     "$top/build/tests/morvast-readsave" "$out"
 node tests/web/keeping.mjs "$top/build-web/site" "$probe" "$top/build/tests/morvast-readsave" "$out"
+node tests/web/hosting.mjs "$top/build-web/site" "$out"
 node tests/web/touch.mjs "$top/build-web/site" "$top/build/tests/morvast-readsave" "$out"
 echo "web: passed in $(( $(date +%s) - start )) s"

@@ -33,6 +33,7 @@ mkdir -p "$site/licences"
 version=$(bash tools/version.sh)
 sed "s/@VERSION@/$version/g" packaging/web/index.html >"$site/index.html"
 install -m644 packaging/web/morvast.webmanifest "$site/"
+install -D -m644 -t "$site/page" packaging/web/page/*.js
 install -m644 "$out/src/morvast.js" "$out/src/morvast.wasm" "$out/src/qtloader.js" "$site/"
 install -m644 "$out/icons/morvast-64.png" "$site/morvast.png"
 # The installed app's icons, drawn from the same design.

@@ -31,7 +31,9 @@
         var tx = transaction.call(this, stores, mode, Object.assign({ durability: 'strict' }, options));
         var failed = null;
         tx.addEventListener('error', function (e) {
-            failed = e.target.error || failed;
+            // The first error is the reason: the requests that the abort
+            // below ends all fail after it with an AbortError.
+            failed = failed || e.target.error;
             // Before IDBFS's handlers, which would keep the transaction going.
             e.stopImmediatePropagation();
             try {
@@ -79,7 +81,7 @@
         addRunDependency('morvast-save');
         holdTheFolder(function () {
             performance.mark('morvast-locked');
-            FS.syncfs(true, function (err) {
+            sync(true, function (err) {
                 performance.mark('morvast-loaded');
                 // Started without its players, the game's next save would
                 // delete them from the store: it does not start.
@@ -93,17 +95,32 @@
         });
     });
 
-    function push() {
-        clearTimeout(retry);
-        retry = null;
-        pushing = true;
-        again = false;
+    // One sync of the folder with the store (a load when `populate`, else a
+    // push), which calls `then` once, with the error or null. Both write
+    // through read-write transactions; after one aborts IDBFS never calls
+    // back, so the abort ends the sync here.
+    function sync(populate, then) {
         var ended = false;
         var end = function (err) {
             if (ended)
                 return;
             ended = true;
             aborted = null;
+            then(err);
+        };
+        aborted = function (why) {
+            FS.syncFSRequests = Math.max(0, FS.syncFSRequests - 1);
+            end(why);
+        };
+        FS.syncfs(populate, end);
+    }
+
+    function push() {
+        clearTimeout(retry);
+        retry = null;
+        pushing = true;
+        again = false;
+        sync(false, function (err) {
             pushing = false;
             if (again) {
                 push();
@@ -122,13 +139,7 @@
                 waiters = [];
                 w.forEach(function (f) { f(); });
             }
-        };
-        aborted = function (why) {
-            // IDBFS will not call back: its request is counted as ended here.
-            FS.syncFSRequests = Math.max(0, FS.syncFSRequests - 1);
-            end(why);
-        };
-        FS.syncfs(false, end);
+        });
     }
 
     // After each save: the push starts at once (a pending retry with it); one

@@ -7,8 +7,10 @@
 'use strict';
 const Version = '@VERSION@';
 const Files = @FILES@;
-const Kept = 'morvast-' + Version;
 const Folder = new URL('./', self.location).href;
+// Named by the folder too: two copies of the site under one origin (a game and
+// its beta) each keep their own set.
+const Kept = `morvast ${Version} ${Folder}`;
 
 const hex = (buffer) => [...new Uint8Array(buffer)].map((b) => b.toString(16).padStart(2, '0')).join('');
 
@@ -19,30 +21,52 @@ const hex = (buffer) => [...new Uint8Array(buffer)].map((b) => b.toString(16).pa
 // game is never swapped, and the next start loads everything from the new set.
 self.addEventListener('install', (event) => {
   event.waitUntil((async () => {
+    // A worker that changed alone names the set in use: what it holds is
+    // this build's already, and a failed install must not delete it.
+    const had = await caches.has(Kept);
     const cache = await caches.open(Kept);
-    await Promise.all(Object.entries(Files).map(async ([file, sha256]) => {
-      const url = new URL(file, Folder);
-      const response = await fetch(new Request(url, { cache: 'reload' }));
-      if (!response.ok)
-        throw new Error(`${file}: ${response.status}`);
-      if (hex(await crypto.subtle.digest('SHA-256', await response.clone().arrayBuffer())) !== sha256)
-        throw new Error(`${file} is not of this build`);
-      await cache.put(url, response);
-    }));
-  })().catch(async (error) => {
-    await caches.delete(Kept);
-    throw error;
-  }));
+    try {
+      await Promise.all(Object.entries(Files).map(async ([file, sha256]) => {
+        const url = new URL(file, Folder);
+        const kept = had && await cache.match(url);
+        if (kept && !kept.redirected)
+          return;
+        const response = await fetch(new Request(url, { cache: 'reload' }));
+        if (!response.ok)
+          throw new Error(`${file}: ${response.status}`);
+        const body = await response.arrayBuffer();
+        if (hex(await crypto.subtle.digest('SHA-256', body)) !== sha256)
+          throw new Error(`${file} is not of this build`);
+        // Kept as the file itself: a host that redirects index.html to the
+        // folder gives a redirected response, which a browser refuses as the
+        // answer to a page's load.
+        const { status, statusText, headers } = response;
+        await cache.put(url, new Response(body, { status, statusText, headers }));
+      }));
+    } catch (error) {
+      if (!had)
+        await caches.delete(Kept);
+      throw error;
+    }
+  })());
 });
 self.addEventListener('message', (event) => {
   if (event.data === 'take')
     event.waitUntil(self.skipWaiting());
 });
 // In use: the first visit's page is served from now on too, and older sets go.
+// In use: the first visit's page is served from now on too, and this
+// folder's older sets go (an older build named its set 'morvast-' and a hash
+// alone: it is this folder's when it holds this folder's files).
+const ours = async (name) => name !== Kept && (name.endsWith(` ${Folder}`) ||
+  (name.startsWith('morvast-') && (await (await caches.open(name)).keys()).some((r) => r.url.startsWith(Folder))));
 self.addEventListener('activate', (event) => {
-  event.waitUntil(caches.keys()
-    .then((names) => Promise.all(names.filter((n) => n.startsWith('morvast-') && n !== Kept).map((n) => caches.delete(n))))
-    .then(() => self.clients.claim()));
+  event.waitUntil((async () => {
+    for (const name of await caches.keys())
+      if (await ours(name))
+        await caches.delete(name);
+    await self.clients.claim();
+  })());
 });
 
 // A file of the set comes from the set; anything else from the network.

@@ -38,6 +38,19 @@ const watchWasm = `(() => {
   WebAssembly.compileStreaming = (...a) => streaming.apply(WebAssembly, a).then(seen);
   WebAssembly.compile = (...a) => compile.apply(WebAssembly, a).then(seen);
 })()`;
+// Each request for persistent storage is counted, and held unanswered (as
+// Firefox holds it while its question waits) until the test lets it through.
+const holdPersist = `(() => {
+  const persist = StorageManager.prototype.persist;
+  window.persistAsked = 0;
+  let release;
+  const released = new Promise((resolve) => { release = resolve; });
+  window.releasePersist = release;
+  StorageManager.prototype.persist = function () {
+    ++window.persistAsked;
+    return released.then(() => persist.call(this));
+  };
+})()`;
 // What the page's note has said, in order.
 const logNotes = `new MutationObserver(() => {
   (window.noteLog = window.noteLog || []).push(document.getElementById('note').textContent);
@@ -100,7 +113,7 @@ browser.on(answerDialogs);
 try {
   // A first visit: the app can be installed, and the site's files are kept.
   await setPersistence(browser, 'denied');
-  let page = await openWith(browser, site, watchWasm);
+  let page = await openWith(browser, site, watchWasm, holdPersist);
   await started(page);
   await page.eval(logNotes);
   await waitScreen(page, Screen.registration, 'registration screen on a first visit');
@@ -113,19 +126,24 @@ try {
   check(installabilityErrors.length === 0, `not installable: ${JSON.stringify(installabilityErrors)}`);
   step('the manifest is found (Morvast, ru) and Chromium finds the app installable');
 
-  // Persistence refused: the page says so after the first save, and play goes on.
+  // Persistence is asked for once, after the first save, and play goes on
+  // while the browser has not answered; refused, the page says so.
+  await sleep(1000);
+  check(await page.eval('window.persistAsked') === 0, 'persistence asked for before any save');
   await newPlayer(page, 'Путник');
+  await page.until('window.persistAsked === 1', 10000, 'persistence to be asked for after the first save');
+  await page.key('ArrowDown');
+  await page.key('Tab');
+  await page.key('Enter');
+  await waitScreen(page, Screen.table, 'table while the browser has not answered');
+  check(await page.eval('window.persistAsked') === 1, 'persistence asked for twice');
+  await page.eval('window.releasePersist()');
   await page.until("document.getElementById('keeping').textContent.includes('может стереть')", 10000,
                    'the page to say that the browser may clear the collections');
   check((await page.eval("document.getElementById('keeping').title")).includes('Скачайте файл игрока'),
         'no advice when the collections are not kept for sure');
-  await page.key('ArrowDown');
-  await page.key('Tab');
-  await page.key('Enter');
-  await waitScreen(page, Screen.table, 'table with persistence refused');
-  check(dialogs.length === 0, `the question interrupted play: ${dialogs}`);
   await shot(page, 'persistence-refused');
-  step('persistence refused: the page says the browser may clear the collections; play goes on');
+  step('persistence is asked for after the first save, play goes on unanswered; refused, the page says so');
 
   // A second visit with the server stopped: the game starts, a new player
   // registers, and the save reaches the browser's storage. Persistence is
@@ -177,7 +195,8 @@ try {
   await page.eval('navigator.serviceWorker.getRegistration().then((r) => r.update())');
   await page.until("document.getElementById('note').textContent.includes('новая версия')", 60000,
                    'the page to say that a new version is ready');
-  await page.until(`caches.keys().then((k) => k.join() === 'morvast-${version}')`, 60000, 'the new set to take over');
+  const newSet = `morvast ${version} ${site}`;
+  await page.until(`caches.keys().then((k) => k.join() === ${JSON.stringify(newSet)})`, 60000, 'the new set to take over');
   await page.key('ArrowDown');
   await page.key('Tab');
   await page.key('Enter');
@@ -196,7 +215,7 @@ try {
   const now = await page.eval("[window.morvastBuild, window.morvastWasmBuild, document.querySelector('meta[name=morvast-build]')?.content, navigator.serviceWorker.controller.scriptURL]");
   check(now[0] === 2 && now[1] === '2' && now[2] === '2', `the next start runs ${JSON.stringify(now)}`);
   const sets = await page.eval('caches.keys()');
-  check(sets.join() === `morvast-${version}` && !firstSets.includes(sets[0]), `sets after the update: ${sets} (before: ${firstSets})`);
+  check(sets.join() === newSet && !firstSets.includes(sets[0]), `sets after the update: ${sets} (before: ${firstSets})`);
   check(same(await stored(page), beforeUpdate), 'the update changed the collections');
   step('the next start runs the second build entire; the first set is gone; the collections are untouched');
 
@@ -226,20 +245,25 @@ try {
   files = await stored(page);
   await page.send('Storage.overrideQuotaForOrigin', { origin, quotaSize: 1 });
   await newPlayer(page, 'Квота');
-  await page.until("document.getElementById('note').className === 'bad'", 10000, 'the page to say the push failed');
-  const failed = await text(page, 'note');
-  check(failed.includes('Не удалось записать'), `after a failed push: ${failed}`);
+  await page.until("!document.getElementById('behind').hidden", 10000, 'the page to say the push failed');
+  const failed = await text(page, 'behind');
+  check(failed.includes('Не удалось записать') && failed.includes('QuotaExceededError'), `after a failed push: ${failed}`);
   const top1 = linuxFile('Сверху', '000011110000000000000000000000000001');
   const { result } = await page.send('Runtime.evaluate', { expression: "document.getElementById('file')" });
   await page.send('DOM.setFileInputFiles', { files: [top1.path], objectId: result.objectId });
   await sleep(3000);
+  // The upload's own note does not hide why the store is behind, nor does a
+  // later failure of the same push change the reason.
+  const still = await page.eval("[document.getElementById('behind').hidden, document.getElementById('behind').textContent, document.getElementById('message').textContent]");
+  check(!still[0] && still[1] === failed && still[2].includes('Сверху'),
+        `after an upload while the store is behind: ${JSON.stringify(still)}`);
   stayOnUnload = true;
   const asked = page.event('Page.javascriptDialogOpening', { timeout: 10000 });
   await page.send('Page.reload', {});
   check((await asked).type === 'beforeunload', 'no question before the tab closes');
   await sleep(500);
   stayOnUnload = false;
-  check(await page.eval("document.getElementById('loading').hidden") && (await text(page, 'note')).includes('Не удалось записать'),
+  check(await page.eval("document.getElementById('loading').hidden") && (await text(page, 'behind')).includes('Не удалось записать'),
         'the page went, or lost its note, while the store was behind');
   let log = await page.eval('window.noteLog');
   check(!log.some((t) => t.includes('загружена')), `an unstored upload was called loaded: ${log}`);

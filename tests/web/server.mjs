@@ -2,7 +2,9 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // A static server on 127.0.0.1 that a test can stop, start again on the same
 // port, and point at another folder: the network gone and back, and a new
-// version of the site at the same address.
+// version of the site at the same address. As hosts do, it can redirect a
+// path (`redirects`, path to location) and miss a file (`missing`, a set of
+// paths answered 404).
 import { createServer } from 'node:http';
 import { createReadStream, statSync } from 'node:fs';
 import { extname, join, normalize, sep } from 'node:path';
@@ -17,9 +19,18 @@ const types = {
 export async function serve(routes) {
   let server = null, port = 0;
   const requests = [];
+  const redirects = {}, missing = new Set();
   function handle(req, res) {
     const path = decodeURIComponent(new URL(req.url, 'http://x').pathname);
     requests.push(path);
+    if (Object.hasOwn(redirects, path)) {
+      res.writeHead(301, { Location: redirects[path], 'Cache-Control': 'no-cache' }).end();
+      return;
+    }
+    if (missing.has(path)) {
+      res.writeHead(404).end();
+      return;
+    }
     const prefix = Object.keys(routes).filter((p) => path.startsWith(p)).sort((a, b) => b.length - a.length)[0];
     if (prefix === undefined) {
       res.writeHead(404).end();
@@ -61,5 +72,6 @@ export async function serve(routes) {
     server = null;
   }
   await start();
-  return { get port() { return port; }, url: (path) => `http://127.0.0.1:${port}${path}`, start, stop, routes, requests };
+  return { get port() { return port; }, url: (path) => `http://127.0.0.1:${port}${path}`, start, stop, routes, requests,
+           redirects, missing };
 }

@@ -7,7 +7,7 @@
 // the game deals, and the way out. Screenshots go to OUT.
 //   node site.mjs SITE_URL PROBE_URL READSAVE OUT
 import { execFileSync } from 'node:child_process';
-import { mkdirSync, readFileSync, writeFileSync } from 'node:fs';
+import { mkdirSync, readFileSync, readdirSync, writeFileSync } from 'node:fs';
 import { join } from 'node:path';
 import { launch } from './browser.mjs';
 import { Screen, check, countPushes, decode as decodeWith, open, pushes, same, shot as shotIn, sixes, sleep, step,
@@ -97,16 +97,33 @@ try {
   check(same(await stored(page), files), 'a refused upload changed what is stored');
   step('damaged files, unsafe names and the player in play are refused; nothing stored changes');
 
-  // A second tab of the page is refused and touches nothing.
+  // A second tab of the page is refused. Were it running, it would hold the
+  // players as they were when it opened, and its first save would delete a
+  // player that the first tab took in meanwhile.
   {
     const second = await browser.openPage(site);
     await second.until("!document.getElementById('stopped').hidden", 30000, 'the second tab to be refused');
     const text = await second.eval("document.getElementById('stoptext').textContent");
     check(text.includes('другой вкладке'), `second tab: ${text}`);
     await shot(second, 'second-tab');
+    const later = join(out, 'files', 'Позже.sav');
+    execFileSync(readsave, ['Позже', sixes], { cwd: join(out, 'files') });
+    execFileSync('mv', [join(out, 'files', 'save', 'Позже.sav'), later]);
+    // A tab in the background draws no frames, which the page's waits count.
+    await page.send('Page.bringToFront');
+    answer = await upload(page, later);
+    check(!answer.refused, `an upload beside the second tab: ${answer.text}`);
+    files = await stored(page);
+    // Keys reach only the tab in front.
+    await second.send('Page.bringToFront');
+    await second.eval("document.getElementById('screen').focus()");
+    await second.type('Вторая');
+    await second.key('Enter');
+    await sleep(2000);
     await browser.send('Target.closeTarget', { targetId: second.targetId });
-    check(same(await stored(page), files), 'the second tab changed what is stored');
-    step('a second tab is refused');
+    await page.send('Page.bringToFront');
+    check(same(await stored(page), files) && files['/save/Позже.sav'], 'the second tab changed what is stored');
+    step('a second tab is refused, and the first tab\'s later player stays stored');
   }
 
   // After a reload, both players are listed, and Ёжик starts.
@@ -116,7 +133,7 @@ try {
   await page.eval("document.getElementById('screen').focus()");
   await waitScreen(page, Screen.registration, 'registration screen after a reload');
   const listed = await page.eval("[...document.getElementById('players').options].map((o) => o.value)");
-  check(listed.join() === 'Linux,Ёжик', `listed after a reload: ${listed}`);
+  check(listed.join() === 'Linux,Ёжик,Позже', `listed after a reload: ${listed}`);
 
   // Downloaded through the page: the same bytes as stored.
   await browser.send('Browser.setDownloadBehavior', { behavior: 'allow', downloadPath: join(out, 'downloads'), eventsEnabled: true });
@@ -126,6 +143,49 @@ try {
   check((await done).state === 'completed', 'the download did not complete');
   check(readFileSync(join(out, 'downloads', 'Ёжик.sav')).equals(files['/save/Ёжик.sav']), 'the downloaded file differs from the stored one');
   step('a downloaded file has the stored bytes');
+
+  // A browser names a second download of a file "Ёжик (1).sav", and may drop
+  // or change a name's leading dot: the files are still taken as their
+  // players', byte for byte, with a word on the name.
+  const downloadAgain = async (name) => {
+    await page.eval(`document.getElementById('players').value = ${JSON.stringify(name)}`);
+    const got = browser.event('Browser.downloadWillBegin');
+    const ended = browser.event('Browser.downloadProgress', { where: (p) => p.state === 'completed' || p.state === 'canceled' });
+    await page.eval("document.getElementById('download').click()");
+    const { suggestedFilename } = await got;
+    check((await ended).state === 'completed', `the download of ${name} did not complete`);
+    return suggestedFilename;
+  };
+  const renamed = async (fileName, name, bytes) => {
+    const path = join(out, 'files', fileName);
+    writeFileSync(path, bytes);
+    const registered = Object.hasOwn(await stored(page), `/save/${name}.sav`);
+    const asked = dialogs.length;
+    answer = await upload(page, path);
+    check(!answer.refused && answer.text.includes(`Файл «${fileName}» — это файл игрока «${name}»`), `${fileName}: ${answer.text}`);
+    check(dialogs.length === asked + (registered ? 1 : 0) && (!registered || dialogs.at(-1).includes(`Игрок «${name}» уже есть`)),
+          `${fileName}: asked ${dialogs.slice(asked)}`);
+    check((await stored(page))[`/save/${name}.sav`]?.equals(bytes), `${fileName} is not stored as ${name}'s file as it came`);
+    step(`"${fileName}" is taken as ${name}'s${registered ? ', registered,' : ''} file`);
+  };
+  const fox = (mask) => {
+    execFileSync(readsave, ['Лиса', mask], { cwd: join(out, 'files') });
+    return readFileSync(join(out, 'files', 'save', 'Лиса.sav'));
+  };
+  await renamed('Лиса (1).sav', 'Лиса', fox('110000000000000000000000000000000011'));
+  await renamed('Лиса (2).sav', 'Лиса', fox('101000000000000000000000000000000101'));
+  await renamed('Лиса(1).sav', 'Лиса', fox('100100000000000000000000000000001001'));
+  execFileSync(readsave, ['.Рыжая', sixes], { cwd: join(out, 'files') });
+  const dotted = readFileSync(join(out, 'files', 'save', '.Рыжая.sav'));
+  await renamed('Рыжая.sav', '.Рыжая', dotted);
+  await renamed('_Рыжая.sav', '.Рыжая', dotted);
+  // Chromium itself drops a leading dot from a download's name.
+  const suggested = await downloadAgain('.Рыжая');
+  const saved = readdirSync(join(out, 'downloads')).filter((f) => f.includes('Рыжая'));
+  check(saved.length === 1 && readFileSync(join(out, 'downloads', saved[0])).equals(dotted), `downloaded: ${saved}`);
+  step(`Chromium saves ".Рыжая.sav" as "${saved[0]}" (suggested "${suggested}")`);
+  await renamed(saved[0], '.Рыжая', dotted);
+  files = await stored(page);
   await page.eval("document.getElementById('screen').focus()");
 
   // Ёжик is the second name listed (Linux sorts first).
@@ -141,6 +201,7 @@ try {
   await page.key('Enter');
   await waitScreen(page, Screen.table, 'table');
   await shot(page, 'table');
+  await page.eval('window.morvastPushes = 0');
   let hands = 0;
   while (await pushes(page) === 0) {
     check(++hands <= 400, 'no end of the match in 400 hands');
@@ -156,8 +217,8 @@ try {
   const changed = [...mask].map((c, i) => (c === sixes[i] ? -1 : i)).filter((i) => i >= 0);
   check(changed.length === 1 && (changed[0] < 4 ? mask[changed[0]] === '0' : mask[changed[0]] === '1'),
         `after the match Ёжик holds ${mask}`);
-  check(after['/save/Linux.sav'].equals(files['/save/Linux.sav']) && Object.keys(after).length === 2,
-        'the match changed another stored file');
+  const others = (f) => Object.fromEntries(Object.entries(f).filter(([k]) => k !== '/save/Ёжик.sav'));
+  check(same(others(after), others(files)), 'the match changed another stored file');
   step(`the match was ${changed[0] < 4 ? 'lost' : 'won'}: exactly the stake card moved`);
 
   // The way out: the page's "leave", the exit screen, "Выход".

@@ -4,8 +4,10 @@
 // emulation: touch events only, text as an on-screen keyboard sends it
 // (Input.insertText) and no key but the keyboard's Enter. A new player by one
 // tap and the keyboard, a stake and a whole match by taps; the phone held
-// upright, then turned; and on every device that shows the game, its screens
-// wholly inside the page, read from the screenshots' pixels (kept in OUT).
+// upright, then turned; phones' real tabs held sideways, their height cut by
+// the browser's bars, and an installed app on a phone 360 pixels high, never
+// asked to turn; and on every device that shows the game, its screens wholly
+// inside the page, read from the screenshots' pixels (kept in OUT).
 //   node touch.mjs SITE READSAVE OUT
 import { mkdirSync, writeFileSync } from 'node:fs';
 import { join } from 'node:path';
@@ -42,6 +44,11 @@ const Devices = {
   'tablet upright': { width: 768, height: 1024, dpr: 2, touch: true, ua: Android('Tablet', false) },
   'phone sideways': { width: 844, height: 390, dpr: 3, touch: true, ua: Android('Pixel', true) },
   'phone upright': { width: 390, height: 844, dpr: 3, touch: true, ua: Android('Pixel', true) },
+  // Real tabs: a phone's browser keeps its status bar and address bar, and an
+  // installed app on a phone 360 pixels high keeps the status bar.
+  'phone tab sideways': { width: 844, height: 330, dpr: 3, touch: true, ua: Android('Pixel', true) },
+  'small phone tab sideways': { width: 780, height: 300, dpr: 3, touch: true, ua: Android('Galaxy A', true) },
+  'app on a small phone': { width: 760, height: 336, dpr: 3, touch: true, ua: Android('Galaxy A', true) },
   laptop: { width: 1366, height: 768, dpr: 1, touch: false },
 };
 
@@ -268,9 +275,13 @@ try {
   // A phone held upright asks to be turned; turned, it shows the game whole.
   await run('phone upright', async (page) => {
     await page.until("!document.getElementById('turn').hidden", 5000, 'the page to ask to turn the phone');
-    const ask = await page.eval("document.getElementById('turn').textContent");
-    check(/Поверните/.test(ask), `phone upright: the page says ${ask}`);
-    await shot(page, 'phone upright');
+    // The question covers the game: the screenshot shows it and no screen.
+    const png = await capture(page);
+    const covers = await page.eval(`(() => { const r = document.getElementById('turn').getBoundingClientRect();
+      return getComputedStyle(document.getElementById('turn')).display !== 'none' && r.width >= innerWidth - 1 &&
+             r.height >= document.getElementById('game').clientHeight - 1; })()`);
+    check(covers && !locate(png, Screens.registration), 'phone upright: the question does not cover the game');
+    writeFileSync(join(out, 'touch-phone upright.png'), png);
     await turn(page, 'phone sideways');
     await page.until("document.getElementById('turn').hidden", 5000, 'the question to go once the phone is turned');
     await sleep(800);
@@ -291,6 +302,20 @@ try {
     check(same(await stored(page), before), 'phone sideways: choosing a registered player changed what is stored');
     step('phone sideways: a registered player is chosen from the list by taps');
   });
+  // Phones' real tabs, sideways: never asked to turn, every screen whole,
+  // and a typed name stored exactly; a whole match on the smallest.
+  for (const [device, name, match] of [['phone tab sideways', 'Вкладка', false],
+                                       ['small phone tab sideways', 'Узкий', true],
+                                       ['app on a small phone', 'Значок', false]]) {
+    await run(device, async (page) => {
+      check(await page.eval("document.getElementById('turn').hidden"), `${device}: asked to turn a screen held sideways`);
+      await register(page, name);
+      await stake(page);
+      if (match)
+        await playMatch(page, name);
+      await leave(page);
+    });
+  }
   // A laptop's browser: as on the desktop, at scale 1.
   await run('laptop', async (page) => {
     check(await page.eval('window.morvastScale') === 1, 'laptop: the game is scaled');

@@ -1,0 +1,92 @@
+// SPDX-FileCopyrightText: 2026 The Morvast developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+// The game fits the screen it gets, and the bar folds on small screens.
+//
+// The largest screen is the table (740 × 510 pixels inside a frame of 3 and a
+// title bar of 26), and at scale 1 the smallest text, the controls' 9-point
+// face, is 12 CSS pixels. Where the table does not fit, the page is laid out
+// larger and the browser shows it scaled down (the viewport's width and
+// scale): Qt then draws at the screen's own pixels (its device pixel ratio
+// takes in the page's scale), the layouts keep their proportions, and taps
+// land where they are drawn. The scale is the largest at which the table
+// fits. A screen held upright asks to be turned only where turning makes the
+// game larger and its smallest text would otherwise be under 8 CSS pixels; a
+// screen wider than it is high shows the game at whatever scale fits, since
+// turning it could only make it smaller. A desktop browser does not scale a
+// page for its viewport; there the game keeps scale 1.
+const $ = (id) => document.getElementById(id);
+const Table = { width: 750, height: 545 };
+const Smallest = 12, Legible = 8;
+const viewport = document.querySelector('meta[name=viewport]');
+export const installed = () => matchMedia('(display-mode: standalone)').matches || navigator.standalone === true;
+const scaleFor = (width, height) => Math.min(1, width / Table.width, height / Table.height);
+
+let seen = { width: 0, height: 0 };
+window.morvastScale = 1;
+export function fit() {
+  const vv = window.visualViewport;
+  const width = vv ? vv.width * vv.scale : innerWidth, height = vv ? vv.height * vv.scale : innerHeight;
+  // An on-screen keyboard takes height for a while: the game stays as it is.
+  const typing = document.activeElement && /^(INPUT|TEXTAREA)$/.test(document.activeElement.tagName) &&
+                 document.activeElement.type !== 'file';
+  if (typing && Math.abs(width - seen.width) < 2 && height < seen.height)
+    return;
+  seen = { width, height };
+  const folded = width < 1000 || height < 600;
+  // Folding the bar resizes the canvas after Qt has measured it for the new
+  // page: Qt is told to measure again.
+  if (document.body.classList.contains('folded') !== folded)
+    setTimeout(() => window.dispatchEvent(new Event('resize')));
+  document.body.classList.toggle('folded', folded);
+  // Mobile browsers show a page in full screen at scale 1, whatever its
+  // viewport asks: full screen is offered only where the game fits so, and
+  // left where a turn makes it cut the game.
+  const fitsWhole = screen.width >= Table.width && screen.height >= Table.height;
+  document.body.classList.toggle('phone', folded && matchMedia('(pointer: coarse)').matches && !!document.fullscreenEnabled &&
+                                 !installed() && fitsWhole);
+  if (document.fullscreenElement && !fitsWhole)
+    document.exitFullscreen().catch(() => {});
+  if (!folded)
+    document.body.classList.remove('open');
+  const bar = folded ? 0 : $('bar').offsetHeight;
+  const scale = scaleFor(width, height - bar);
+  const turnIt = height > width && scale * Smallest < Legible && scaleFor(height, width) > scale;
+  $('turn').hidden = !turnIt;
+  // Upright and too small, the page keeps the scale it had, so the game
+  // behind the question stays as the player left it.
+  if (turnIt && window.morvastScale < 1)
+    return;
+  const s = turnIt ? Math.max(scale, Legible / Smallest) : Math.round(scale * 1000) / 1000;
+  const content = s >= 1 ? 'width=device-width, initial-scale=1, minimum-scale=1, maximum-scale=1, user-scalable=no'
+    : `width=${Math.ceil(width / s)}, initial-scale=${s}, minimum-scale=${s}, maximum-scale=${s}, user-scalable=no`;
+  if (viewport.content !== content)
+    viewport.content = content;
+  window.morvastScale = Math.min(1, s);
+}
+
+// On the window's resize the page fits first: its listener comes before Qt's.
+window.addEventListener('resize', fit);
+window.visualViewport?.addEventListener('resize', () => requestAnimationFrame(fit));
+window.addEventListener('orientationchange', () => setTimeout(fit, 100));
+fit();
+
+function closeMenu() {
+  document.body.classList.remove('open');
+  $('menu').setAttribute('aria-expanded', 'false');
+}
+$('menu').addEventListener('click', () => {
+  const open = document.body.classList.toggle('open');
+  $('menu').setAttribute('aria-expanded', String(open));
+});
+// A choice in the folded bar closes it, as a menu does.
+for (const id of ['download', 'upload', 'leave', 'fullscreen'])
+  $(id).addEventListener('click', closeMenu);
+$('fullscreen').addEventListener('click', () => {
+  if (document.fullscreenElement)
+    document.exitFullscreen().catch(() => {});
+  else
+    document.documentElement.requestFullscreen().catch(() => {});
+});
+document.addEventListener('fullscreenchange', () => {
+  $('fullscreen').textContent = document.fullscreenElement ? 'Выйти из полноэкранного режима' : 'На весь экран';
+});

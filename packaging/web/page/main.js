@@ -1,0 +1,126 @@
+// SPDX-FileCopyrightText: 2026 The Morvast developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+// The page around the game: it starts the game, hears what the game's module
+// tells it (morvast-pre.js, through window.morvastPage), and says so when the
+// game cannot start or has ended.
+import './fit.js';
+import { askToKeep, attach, checkKeeping, isShut, listPlayers, pushFailed, pushRecovered, shut } from './storage.js';
+import { keepOffline, takeNewerVersion } from './worker.js';
+
+const $ = (id) => document.getElementById(id);
+const bar = ['players', 'download', 'upload', 'leave'];
+let module = null;
+let loader = null;
+
+function stop(text, again = 'Попробовать снова') {
+  $('stoptext').textContent = text;
+  $('loading').hidden = true;
+  $('stopped').hidden = false;
+  $('restart').textContent = again;
+  for (const id of bar)
+    $(id).disabled = true;
+}
+const cannotLoad = (why) => stop('Игру не удалось загрузить: ' + why);
+
+window.morvastPage = {
+  ready(m) { module = m; attach(m); },
+  saved() { listPlayers(); },
+  firstSave() { askToKeep(); },
+  secondTab() {
+    stop('Morvast уже открыт в другой вкладке этого браузера. Играйте там: две вкладки сразу ' +
+         'стёрли бы друг у друга новых игроков. Закройте ту вкладку, чтобы играть здесь.');
+  },
+  lockFailed(why) {
+    stop('Браузер не дал этой вкладке занять хранилище коллекций (' + why + '). Без этого две вкладки ' +
+         'могли бы стереть друг у друга новых игроков, поэтому игра не запущена.');
+  },
+  storageFailed(why) {
+    stop('Не удалось прочитать коллекции игроков из хранилища браузера (' + why + '). ' +
+         'Игра не запущена, чтобы ничего не потерять.');
+  },
+  pushFailed,
+  pushRecovered,
+  // The game is closing with its own message: nothing more goes in.
+  failing() {
+    shut();
+    for (const id of bar)
+      $(id).disabled = true;
+  },
+  ended() { stop('Игра окончена. Спасибо за игру!', 'Начать заново'); },
+};
+
+$('restart').addEventListener('click', () => location.reload());
+// As closing the game's window on a desktop: the exit screen, then "Выход".
+$('leave').addEventListener('click', () => {
+  if (isShut())
+    return;
+  module.ccall('morvast_leave', null, [], []);
+  $('screen').focus();
+});
+
+// Qt's loader, as a script of the page. A script that does not come (the
+// network, a blocker, a host's page in its place) says so at once.
+function loadScript(src) {
+  return new Promise((resolve, reject) => {
+    const script = document.createElement('script');
+    script.src = src;
+    script.onload = resolve;
+    script.onerror = () => reject(new Error(`${src} не получен`));
+    document.body.appendChild(script);
+  });
+}
+
+// Fetched from the start, beside the page's own work.
+const qtLoader = loadScript('qtloader.js');
+qtLoader.catch(() => {});
+
+const states = { 'Downloading': 'Загрузка игры…', 'Compiling': 'Подготовка игры…',
+                 'Downloading/Compiling': 'Загрузка и подготовка игры…' };
+const loadState = (text) => { $('loadstate').textContent = text; };
+async function start() {
+  await qtLoader;
+  if (typeof QtLoader !== 'function')
+    throw new Error('qtloader.js не загрузчик игры');
+  loader = QtLoader({
+    canvasElements: [$('screen')],
+    showLoader(state) { loadState(states[state] || 'Загрузка игры…'); },
+    showError(text) { cannotLoad(text); },
+    showExit() {
+      // A game that fails says why in its own message first, then ends with
+      // code 1 (which Qt's loader also counts as a crash).
+      if (loader.exitCode)
+        stop('Игра закрыта из-за ошибки, о которой она сообщила.');
+      else if (loader.crashed)
+        stop('Игра прервалась из-за ошибки' + (loader.exitText ? ': ' + loader.exitText : '') + '.');
+      else
+        window.morvastPage.ended();
+    },
+    showCanvas() {
+      $('loading').hidden = true;
+      if (!isShut())
+        $('players').disabled = $('upload').disabled = $('leave').disabled = false;
+      listPlayers();
+      checkKeeping();
+      // Once the game is up and painted: on a first visit the set's own
+      // download and hashing would otherwise slow the start by most of a
+      // second on two cores.
+      setTimeout(keepOffline, 3000);
+    },
+  });
+  if (!loader.canLoadQt) {
+    stop('Этот браузер не может запустить игру: нужны WebAssembly и WebGL.');
+    $('restart').hidden = true;
+    return;
+  }
+  loader.loadEmscriptenModule('morvast');
+}
+
+function begin() {
+  takeNewerVersion(loadState).catch(() => false)
+    .then((reloading) => reloading || start())
+    .catch((e) => cannotLoad(e.message || String(e)));
+}
+if (document.readyState === 'complete')
+  begin();
+else
+  window.addEventListener('load', begin);

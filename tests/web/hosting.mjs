@@ -1,0 +1,195 @@
+// SPDX-FileCopyrightText: 2026 The Morvast developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+// The site on hosts as players meet them, in headless Chromium, each case in a
+// profile of its own. Hosting: a host that redirects index.html to the
+// folder, a second copy of the site in a sibling folder of the same origin,
+// and a deploy that changes only the worker while a file is missing; each
+// ends with a reload that still starts the game, online and with the server
+// stopped. A start that fails: Qt's loader missing, the game's WebAssembly
+// missing, the browser's storage failing as the players load; each ends in
+// the page's message and "Попробовать снова", which starts the game once the
+// fault is gone. Screenshots go to OUT.
+//   node hosting.mjs SITE OUT
+import { createHash } from 'node:crypto';
+import { appendFileSync, cpSync, mkdirSync, readFileSync, rmSync, writeFileSync } from 'node:fs';
+import { join } from 'node:path';
+import { launch } from './browser.mjs';
+import { Screen, check, same, shot as shotIn, started, step, stored, waitScreen } from './game.mjs';
+import { serve } from './server.mjs';
+
+const [siteDir, out] = process.argv.slice(2);
+mkdirSync(out, { recursive: true });
+const shot = (page, name) => shotIn(page, out, `hosting-${name}`);
+
+// A copy of the site that is another build: its page differs, and so do the
+// page's hash and the set's name in its worker, which is otherwise the same.
+function anotherBuild(name) {
+  const dir = join(out, name);
+  rmSync(dir, { recursive: true, force: true });
+  cpSync(siteDir, dir, { recursive: true });
+  const sha256 = (file) => createHash('sha256').update(readFileSync(join(dir, file))).digest('hex');
+  const before = sha256('index.html');
+  appendFileSync(join(dir, 'index.html'), `<!-- ${name} -->\n`);
+  const sw = readFileSync(join(dir, 'sw.js'), 'utf8');
+  const version = /const Version = '([0-9a-f]+)';/.exec(sw)[1];
+  writeFileSync(join(dir, 'sw.js'), sw.replace(before, sha256('index.html')).replace(version, sha256('index.html').slice(0, 16)));
+  return dir;
+}
+const worker = join(out, 'worker-only');
+rmSync(worker, { recursive: true, force: true });
+cpSync(siteDir, worker, { recursive: true });
+
+const server = await serve({ '/redir/': siteDir, '/morvast/': siteDir, '/morvast-beta/': anotherBuild('beta'),
+                             '/worker/': worker, '/start/': siteDir });
+
+// Until the service worker serves the page: its set is whole.
+const kept = (page) => page.until('navigator.serviceWorker.controller !== null', 60000, 'the site to be kept offline');
+async function startsAgain(page, what) {
+  await page.reload();
+  await started(page);
+  await waitScreen(page, Screen.registration, `${what}: a reload starts the game`);
+  await server.stop();
+  try {
+    await page.reload();
+    await started(page);
+    await waitScreen(page, Screen.registration, `${what}: a reload with the server stopped starts the game`);
+  } finally {
+    await server.start();
+  }
+}
+async function inProfile(body) {
+  const browser = await launch({ width: 1000, height: 700 });
+  try {
+    await body(browser);
+  } finally {
+    await browser.close();
+  }
+}
+async function refusedStart(page, what, says) {
+  await page.until("!document.getElementById('stopped').hidden", 120000, `the page to say that ${what}`);
+  const [text, again, loading] = await page.eval(
+    "['stoptext', 'restart'].map((id) => document.getElementById(id).textContent).concat(!document.getElementById('loading').hidden)");
+  check(text.includes(says) && again === 'Попробовать снова' && !loading, `${what}: "${text}", "${again}"`);
+  step(`${what}: "${text}"`);
+}
+async function tryAgain(page) {
+  const loaded = page.event('Page.loadEventFired');
+  await page.eval("document.getElementById('restart').click()");
+  await loaded;
+  await started(page);
+  await waitScreen(page, Screen.registration, '"Попробовать снова" starts the game');
+}
+
+// Each case in a profile of its own; every case runs, and each failure is told.
+const cases = [
+  // Cloudflare Pages and Firebase's clean URLs answer index.html with a
+  // redirect to the folder.
+  ['a host that redirects index.html', async (browser) => {
+    server.redirects['/redir/index.html'] = '/redir/';
+    const page = await browser.openPage();
+    await page.go(server.url('/redir/index.html'));
+    await started(page);
+    await kept(page);
+    await startsAgain(page, 'a host that redirects index.html');
+  }],
+  // Two copies under one origin, a game and its beta, visited in turn: each
+  // keeps its own set.
+  ['two copies under one origin', async (browser) => {
+    let page = await browser.openPage(server.url('/morvast/'));
+    await started(page);
+    await kept(page);
+    await browser.send('Target.closeTarget', { targetId: page.targetId });
+    page = await browser.openPage(server.url('/morvast-beta/'));
+    await started(page);
+    await kept(page);
+    const sets = await page.eval('caches.keys()');
+    check(sets.length === 2, `the sets of two copies: ${sets}`);
+    await browser.send('Target.closeTarget', { targetId: page.targetId });
+    page = await browser.openPage(server.url('/morvast/'));
+    await started(page);
+    await startsAgain(page, 'the first copy after its sibling\'s visit');
+  }],
+  // A deploy that changes only the worker, with one file of the site missing:
+  // the set in use stays.
+  ['a worker-only deploy with a file missing', async (browser) => {
+    const page = await browser.openPage(server.url('/worker/'));
+    await started(page);
+    await kept(page);
+    appendFileSync(join(worker, 'sw.js'), '// a worker-only deploy\n');
+    server.missing.add('/worker/licences/README.txt');
+    const state = await page.eval(`navigator.serviceWorker.getRegistration().then(async (r) => {
+      await r.update();
+      const w = r.installing;
+      if (!w)
+        return 'no new worker';
+      return w.state === 'redundant' ? w.state : new Promise((resolve) => w.addEventListener('statechange', () => {
+        if (w.state === 'redundant' || w.state === 'installed')
+          resolve(w.state);
+      }));
+    })`);
+    // Its set is the one in use, whole already: it may take it as it is.
+    check(state === 'installed' || state === 'redundant', `the new worker with a file missing: ${state}`);
+    step(`a worker-only deploy with a file missing: the new worker is ${state}`);
+    await startsAgain(page, 'a worker-only deploy');
+  }],
+  // A start that fails says so, from the failure itself.
+  ...[['qtloader.js', 'Qt\'s loader is missing', 'qtloader.js'],
+      ['morvast.wasm', 'the game\'s WebAssembly is missing', '404']].map(([file, what, says]) => [what, async (browser) => {
+    server.missing.add(`/start/${file}`);
+    const page = await browser.openPage(server.url('/start/'));
+    await refusedStart(page, what, says);
+    await shot(page, `missing-${file}`);
+    server.missing.clear();
+    await tryAgain(page);
+  }]),
+  ['the storage fails as the players load', async (browser) => {
+    let page = await browser.openPage(server.url('/start/'));
+    await started(page);
+    await page.type('Память');
+    await page.key('Enter');
+    await waitScreen(page, Screen.stakes, 'stake screen for a stored player');
+    await page.until('window.morvastPushes >= 1', 10000, 'the player to be stored');
+    const files = await stored(page);
+    await browser.send('Target.closeTarget', { targetId: page.targetId });
+    page = await browser.openPage();
+    // The read of the stored player fails as a disk's error would: its
+    // transaction ends as the request is made.
+    const { identifier } = await page.send('Page.addScriptToEvaluateOnNewDocument', { source: `(() => {
+      const get = IDBObjectStore.prototype.get;
+      IDBObjectStore.prototype.get = function (...a) {
+        const request = get.apply(this, a);
+        this.transaction.abort();
+        return request;
+      };
+    })()` });
+    await page.go(server.url('/start/'));
+    await refusedStart(page, 'the storage fails as the players load', 'Не удалось прочитать коллекции');
+    await shot(page, 'storage-failed');
+    await page.send('Page.removeScriptToEvaluateOnNewDocument', { identifier });
+    await tryAgain(page);
+    const listed = await page.eval("[...document.getElementById('players').options].map((o) => o.value).join()");
+    check(listed === 'Память' && same(await stored(page), files), `after the failed start: ${listed}`);
+  }],
+];
+
+const failed = [];
+try {
+  for (const [what, body] of cases) {
+    try {
+      await inProfile(body);
+    } catch (e) {
+      console.error(`web: FAILED: ${what}: ${e.message}`);
+      failed.push(what);
+    } finally {
+      server.missing.clear();
+      await server.start();
+    }
+  }
+  check(failed.length === 0, `${failed.length} of ${cases.length} cases failed`);
+  console.log('web: hosting passed');
+} catch (e) {
+  console.error(`web: FAILED: ${e.message}`);
+  process.exitCode = 1;
+} finally {
+  await server.stop();
+}
