@@ -44,6 +44,13 @@ const server = await serve({ '/redir/': siteDir, '/morvast/': siteDir, '/morvast
 
 // Until the service worker serves the page: its set is whole.
 const kept = (page) => page.until('navigator.serviceWorker.controller !== null', 60000, 'the site to be kept offline');
+// A page of the site at PATH, started and kept offline.
+async function visitKept(browser, path) {
+  const page = await browser.openPage(server.url(path));
+  await started(page);
+  await kept(page);
+  return page;
+}
 async function startsAgain(page, what) {
   await page.reload();
   await started(page);
@@ -95,13 +102,9 @@ const cases = [
   // Two copies under one origin, a game and its beta, visited in turn: each
   // keeps its own set.
   ['two copies under one origin', async (browser) => {
-    let page = await browser.openPage(server.url('/morvast/'));
-    await started(page);
-    await kept(page);
+    let page = await visitKept(browser, '/morvast/');
     await browser.send('Target.closeTarget', { targetId: page.targetId });
-    page = await browser.openPage(server.url('/morvast-beta/'));
-    await started(page);
-    await kept(page);
+    page = await visitKept(browser, '/morvast-beta/');
     const sets = await page.eval('caches.keys()');
     check(sets.length === 2, `the sets of two copies: ${sets}`);
     await browser.send('Target.closeTarget', { targetId: page.targetId });
@@ -112,9 +115,7 @@ const cases = [
   // A deploy that changes only the worker, with one file of the site missing:
   // the set in use stays.
   ['a worker-only deploy with a file missing', async (browser) => {
-    const page = await browser.openPage(server.url('/worker/'));
-    await started(page);
-    await kept(page);
+    const page = await visitKept(browser, '/worker/');
     appendFileSync(join(worker, 'sw.js'), '// a worker-only deploy\n');
     server.missing.add('/worker/licences/README.txt');
     const state = await page.eval(`navigator.serviceWorker.getRegistration().then(async (r) => {

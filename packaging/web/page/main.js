@@ -12,13 +12,13 @@ const bar = ['players', 'download', 'upload', 'leave'];
 let module = null;
 let loader = null;
 
+const shutBar = () => bar.forEach((id) => { $(id).disabled = true; });
 function stop(text, again = 'Попробовать снова') {
   $('stoptext').textContent = text;
   $('loading').hidden = true;
   $('stopped').hidden = false;
   $('restart').textContent = again;
-  for (const id of bar)
-    $(id).disabled = true;
+  shutBar();
 }
 const cannotLoad = (why) => stop('Игру не удалось загрузить: ' + why);
 
@@ -43,8 +43,7 @@ window.morvastPage = {
   // The game is closing with its own message: nothing more goes in.
   failing() {
     shut();
-    for (const id of bar)
-      $(id).disabled = true;
+    shutBar();
   },
   ended() { stop('Игра окончена. Спасибо за игру!', 'Начать заново'); },
 };
