@@ -37,9 +37,11 @@ export function listPlayers() {
 // the bar, and the whole story on a click. Safari (and every browser on an
 // iPhone or iPad, which are Safari's engine) also clears a site's storage
 // after seven days of use without a visit, unless the game is installed.
+// WebKit on Linux calls itself Safari too, but neither clears so nor has
+// Safari's buttons: only Apple's systems are Safari here.
 const webkit = /iPhone|iPad|iPod/.test(navigator.userAgent) ||
-  (/Macintosh/.test(navigator.userAgent) && navigator.maxTouchPoints > 1) ||
-  (/Safari\//.test(navigator.userAgent) && !/Chrome\/|Chromium\/|CriOS|FxiOS|Edg\/|Android/.test(navigator.userAgent));
+  (/Macintosh/.test(navigator.userAgent) && (navigator.maxTouchPoints > 1 ||
+   (/Safari\//.test(navigator.userAgent) && !/Chrome\/|Chromium\/|Edg\//.test(navigator.userAgent))));
 const keepCopy = 'Скачайте файл игрока, чтобы хранить его копию, или установите игру как приложение.';
 let keepingText = '';
 function showKeeping(persistent) {
