@@ -163,6 +163,12 @@ std::function<void()> &leaveHandler()
     static std::function<void()> handler;
     return handler;
 }
+
+std::function<void(const QString &)> &typedHandler()
+{
+    static std::function<void(const QString &)> handler;
+    return handler;
+}
 } // namespace
 
 void onUpload(UploadHandler handler) { uploadHandler() = std::move(handler); }
@@ -174,6 +180,7 @@ PageAnswer pageUpload(const QString &fileName, const QByteArray &bytes, bool rep
     return {'R', QStringLiteral("Игра ещё не готова принять файл.")};
 }
 void onLeave(std::function<void()> handler) { leaveHandler() = std::move(handler); }
+void onTyped(std::function<void(const QString &)> handler) { typedHandler() = std::move(handler); }
 
 #ifdef Q_OS_WASM
 void announceEnd()
@@ -205,5 +212,11 @@ extern "C" EMSCRIPTEN_KEEPALIVE void morvast_leave()
 {
     if (const auto &handler = platform::leaveHandler())
         handler();
+}
+
+extern "C" EMSCRIPTEN_KEEPALIVE void morvast_type(const char *text)
+{
+    if (const auto &handler = platform::typedHandler())
+        handler(QString::fromUtf8(text));
 }
 #endif

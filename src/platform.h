@@ -54,6 +54,8 @@ void onUpload(UploadHandler handler);
 PageAnswer pageUpload(const QString &fileName, const QByteArray &bytes, bool replace);
 // The page's "leave the game": what closing the main window does on a desktop.
 void onLeave(std::function<void()> handler);
+// Text from an on-screen keyboard that came to the page without key events.
+void onTyped(std::function<void(const QString &text)> handler);
 // The player has left the game; the page offers to start it again.
 void announceEnd();
 // The game has met an error that ends it and is saying so: the page takes in

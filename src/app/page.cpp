@@ -2,6 +2,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "page.h"
 
+#include <QApplication>
+#include <QKeyEvent>
 #include <QPointer>
 
 #include "../module1.h"
@@ -33,5 +35,18 @@ void answerThePage(FrmMain &main, Module1 &state)
     platform::onLeave([main = QPointer<FrmMain>(&main)] {
         if (main)
             main->close();
+    });
+    // Each character as the key that types it, as a keyboard's letters come.
+    platform::onTyped([](const QString &text) {
+        for (const uint c : text.toUcs4()) {
+            QObject *target = QApplication::focusObject();
+            if (!target)
+                return;
+            const QString one = QString::fromUcs4(reinterpret_cast<const char32_t *>(&c), 1);
+            QKeyEvent press(QEvent::KeyPress, Qt::Key_unknown, Qt::NoModifier, one);
+            QKeyEvent release(QEvent::KeyRelease, Qt::Key_unknown, Qt::NoModifier, one);
+            QApplication::sendEvent(target, &press);
+            QApplication::sendEvent(target, &release);
+        }
     });
 }

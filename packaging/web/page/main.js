@@ -4,6 +4,7 @@
 // tells it (morvast-pre.js, through window.morvastPage), and says so when the
 // game cannot start or has ended.
 import './fit.js';
+import { hearKeyboard } from './keyboard.js';
 import { askToKeep, attach, checkKeeping, isShut, listPlayers, pushFailed, pushRecovered, shut } from './storage.js';
 import { keepOffline, takeNewerVersion } from './worker.js';
 
@@ -23,7 +24,7 @@ function stop(text, again = 'Попробовать снова') {
 const cannotLoad = (why) => stop('Игру не удалось загрузить: ' + why);
 
 window.morvastPage = {
-  ready(m) { module = m; attach(m); },
+  ready(m) { module = m; attach(m); hearKeyboard(m); },
   saved() { listPlayers(); },
   firstSave() { askToKeep(); },
   secondTab() {
