@@ -56,6 +56,9 @@
     // tab at a time runs the game; the lock goes with the tab.
     function holdTheFolder(then) {
         if (!navigator.locks) {
+            // A browser without Web Locks: the game runs, and the player hears
+            // what a second tab would do.
+            say('noLock');
             then();
             return;
         }

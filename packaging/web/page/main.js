@@ -5,6 +5,7 @@
 // game cannot start or has ended.
 import './fit.js';
 import { hearKeyboard } from './keyboard.js';
+import { note } from './notes.js';
 import { askToKeep, attach, checkKeeping, isShut, listPlayers, pushFailed, pushRecovered, shut } from './storage.js';
 import { keepOffline, takeNewerVersion } from './worker.js';
 
@@ -30,6 +31,10 @@ window.morvastPage = {
   secondTab() {
     stop('Morvast уже открыт в другой вкладке этого браузера. Играйте там: две вкладки сразу ' +
          'стёрли бы друг у друга новых игроков. Закройте ту вкладку, чтобы играть здесь.');
+  },
+  noLock() {
+    note('Этот браузер не даёт игре узнать, открыта ли она в другой вкладке. Играйте только в одной вкладке: ' +
+         'две вкладки сразу стёрли бы друг у друга новых игроков.', true);
   },
   lockFailed(why) {
     stop('Браузер не дал этой вкладке занять хранилище коллекций (' + why + '). Без этого две вкладки ' +
