@@ -34,8 +34,10 @@ if [ "${1:-build}" = web ] || [ "${1:-build}" = web-test ]; then
     packages+=(dpkg-dev ninja-build python3 emscripten fonttools)
 fi
 if [ "${1:-build}" = web-test ]; then
-    # Chromium, headless, driven by Node (which emscripten brings).
-    packages+=(chromium nodejs)
+    # The three engines the site is played in, driven by Node (which emscripten
+    # brings): Chromium, headless; Firefox ESR and WebKitGTK's MiniBrowser with
+    # its WebDriver, each on an X server of its own.
+    packages+=(chromium nodejs firefox-esr webkit2gtk-driver libwebkit2gtk-4.1-0 xvfb xauth)
 fi
 if [ "${1:-build}" = release ]; then
     packages+=(dpkg-dev file lintian zip diffoscope-minimal)

@@ -2,11 +2,14 @@
 # SPDX-FileCopyrightText: 2026 The Morvast developers
 # SPDX-License-Identifier: GPL-3.0-or-later
 # The web stage: builds the site (tools/web.sh), serves it on 127.0.0.1 and
-# plays it in Debian's Chromium, headless: the game itself
-# (tests/web/site.mjs), how the browser keeps it and its collections
-# (tests/web/keeping.mjs), on hosts as they are and through starts that fail
-# (tests/web/hosting.mjs), and on tablets and phones by touch
-# (tests/web/touch.mjs). The screenshots stay in build-web/web-test/.
+# plays it in three engines, one after another: Debian's Chromium, headless;
+# Firefox ESR and WebKitGTK (Safari's engine), each on an X server of its own.
+# In each, the game itself (tests/web/site.mjs) and how the browser keeps it
+# and its collections (tests/web/keeping.mjs); in Chromium alone, on hosts as
+# they are and through starts that fail (tests/web/hosting.mjs), and on
+# tablets and phones by touch (tests/web/touch.mjs). The screenshots stay in
+# build-web/web-test/.
+#   tools/test-web.sh [ENGINE...]   the engines to play in; all three by default
 set -euo pipefail
 cd "$(dirname "$0")/.."
 top=$PWD
@@ -30,9 +33,17 @@ bash tools/web-offline.sh "$probe" >/dev/null
 # The page and the probe from one server.
 source tools/serve-lib.sh
 serve build-web "$out/server.log"
-node tests/web/site.mjs "http://127.0.0.1:$port/site/" "http://127.0.0.1:$port/tests/web/morvast-overflow-probe.html" \
-    "$top/build/tests/morvast-readsave" "$out"
-node tests/web/keeping.mjs "$top/build-web/site" "$probe" "$top/build/tests/morvast-readsave" "$out"
+engines=("$@")
+[ $# -gt 0 ] || engines=(chromium firefox webkit)
+for engine in "${engines[@]}"; do
+    t=$(date +%s)
+    node --experimental-websocket tests/web/site.mjs "$engine" "http://127.0.0.1:$port/site/" \
+        "http://127.0.0.1:$port/tests/web/morvast-overflow-probe.html" "$top/build/tests/morvast-readsave" "$out"
+    node --experimental-websocket tests/web/keeping.mjs "$engine" "$top/build-web/site" "$probe" \
+        "$top/build/tests/morvast-readsave" "$out"
+    echo "web: $engine passed in $(( $(date +%s) - t )) s"
+done
+[[ " ${engines[*]} " == *" chromium "* ]] || { echo "web: passed in $(( $(date +%s) - start )) s"; exit 0; }
 node tests/web/hosting.mjs "$top/build-web/site" "$out"
 node tests/web/touch.mjs "$top/build-web/site" "$top/build/tests/morvast-readsave" "$out"
 echo "web: passed in $(( $(date +%s) - start )) s"

@@ -7,7 +7,7 @@
 // compositor's own frames (a screencast sends one only when the page has
 // changed), after the run, so nothing polls the page while it starts.
 //   node firstpaint.mjs RUNS NAME=URL...
-import { launch } from '../../tests/web/browser.mjs';
+import { launch } from '../../tests/web/driver/chromium.mjs';
 import { describe, median, timeToFirstScreen } from './paint.mjs';
 
 const [runs, ...programs] = process.argv.slice(2);

@@ -6,7 +6,7 @@
 // opened again in a new tab of the same profile (a second visit, from the
 // set, with the network gone). Fresh and warm profiles so alternate.
 //   node secondvisit.mjs RUNS SITE_DIR
-import { launch } from '../../tests/web/browser.mjs';
+import { launch } from '../../tests/web/driver/chromium.mjs';
 import { serve } from '../../tests/web/server.mjs';
 import { describe, median, timeToFirstScreen } from './paint.mjs';
 

@@ -1,7 +1,7 @@
 // SPDX-FileCopyrightText: 2026 The Morvast developers
 // SPDX-License-Identifier: GPL-3.0-or-later
-// The game's page as the web tests see it: its screens from the pixels, its
-// collections in the browser's storage, and its bar.
+// The game's page as the web tests see it, in any engine: its screens from
+// the pixels, its collections in the browser's storage, and its bar.
 import { execFileSync } from 'node:child_process';
 import { mkdirSync, writeFileSync } from 'node:fs';
 import { join } from 'node:path';
@@ -100,8 +100,7 @@ export async function open(browser, url) {
 // settles on (a stored file is announced once the storage holds it).
 export async function upload(page, path) {
   const before = await page.eval("document.getElementById('note').textContent");
-  const { result } = await page.send('Runtime.evaluate', { expression: "document.getElementById('file')" });
-  await page.send('DOM.setFileInputFiles', { files: [path], objectId: result.objectId });
+  await page.setFiles('file', [path]);
   await page.until(`(() => { const t = document.getElementById('note').textContent;
                              return t !== ${JSON.stringify(before)} && !t.includes('записывается'); })()`,
                    10000, 'the page to answer the upload');

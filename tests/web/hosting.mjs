@@ -13,7 +13,7 @@
 import { createHash } from 'node:crypto';
 import { appendFileSync, cpSync, mkdirSync, readFileSync, rmSync, writeFileSync } from 'node:fs';
 import { join } from 'node:path';
-import { launch } from './browser.mjs';
+import { launch } from './driver/chromium.mjs';
 import { Screen, check, same, shot as shotIn, started, step, stored, waitScreen } from './game.mjs';
 import { serve } from './server.mjs';
 

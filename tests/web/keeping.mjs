@@ -1,23 +1,30 @@
 // SPDX-FileCopyrightText: 2026 The Morvast developers
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The collection that the browser keeps and the game that starts offline, in
-// headless Chromium, as a player meets them: the app's manifest and Chromium's
-// installability check; a second visit with the server stopped; a new version
-// of the site taken whole at the next start; persistent storage granted and
-// refused; a push to the storage that fails and is retried; an upload at the
-// size limit and past it; a refused Web Lock; and the page's bar shut while a
-// failing game says why. Screenshots go to OUT.
-//   node keeping.mjs SITE PROBE_SITE READSAVE OUT
+// ENGINE (chromium, firefox or webkit), as a player meets them: persistent
+// storage refused and granted; a second visit with the server stopped; a new
+// version of the site taken whole at the next start; a refused Web Lock.
+// Chromium alone offers the rest through its protocol: the app's manifest and
+// its installability check; a push to the storage that fails (the quota
+// override) and is retried, with the question before the tab closes; an upload
+// at the size limit and past it; and the page's bar shut while a failing game
+// says why. Screenshots go to OUT/ENGINE.
+//   node --experimental-websocket keeping.mjs ENGINE SITE PROBE_SITE READSAVE OUT
 import { execFileSync } from 'node:child_process';
 import { appendFileSync, cpSync, mkdirSync, readFileSync, rmSync, writeFileSync } from 'node:fs';
 import { join } from 'node:path';
-import { launch } from './browser.mjs';
+import { launch } from './driver/index.mjs';
 import { Screen, check, decode as decodeWith, same, shot as shotIn, sixes, sleep, started, step, stored, upload,
          waitScreen } from './game.mjs';
 import { serve } from './server.mjs';
 
-const [siteDir, probeDir, readsave, out] = process.argv.slice(2);
+const [engine, siteDir, probeDir, readsave, outTop] = process.argv.slice(2);
+const out = join(outTop, engine);
 const top = new URL('../..', import.meta.url).pathname;
+// WebDriver, WebKit's protocol, runs no script of the test's before the page's
+// own, and sets no permission: WebKit answers a request for persistent storage
+// with no by itself.
+const early = engine !== 'webkit', permissions = engine !== 'webkit';
 mkdirSync(join(out, 'files'), { recursive: true });
 const shot = (page, name) => shotIn(page, out, name);
 const decode = (name, bytes) => decodeWith(readsave, out, name, bytes);
@@ -56,13 +63,7 @@ const logNotes = `new MutationObserver(() => {
   (window.noteLog = window.noteLog || []).push(document.getElementById('note').textContent);
 }).observe(document.getElementById('note'), { childList: true, characterData: true, subtree: true })`;
 
-async function openWith(browser, url, ...scripts) {
-  const page = await browser.openPage();
-  for (const source of scripts)
-    await page.send('Page.addScriptToEvaluateOnNewDocument', { source });
-  await page.go(url);
-  return page;
-}
+const openWith = (browser, url, ...scripts) => browser.openPage(url, { before: scripts });
 // Until the game is up, across the page's own reloads (a new version taken).
 async function startedAcrossReloads(page) {
   const end = Date.now() + 120000;
@@ -80,8 +81,10 @@ async function startedAcrossReloads(page) {
   }
 }
 const text = (page, id) => page.eval(`document.getElementById('${id}').textContent`);
-const setPersistence = (browser, setting) =>
-  browser.send('Browser.setPermission', { permission: { name: 'persistent-storage' }, setting, origin });
+const setPersistence = async (browser, setting) => {
+  if (permissions)
+    await browser.setPermission('persistent-storage', setting, origin);
+};
 async function newPlayer(page, name) {
   await page.type(name);
   await page.key('Enter');
@@ -99,32 +102,32 @@ function linuxFile(name, mask, size) {
   return { path, bytes };
 }
 
-let browser = await launch({ width: 1000, height: 700 });
-const dialogs = [];
+let browser = await launch(engine, { width: 1000, height: 700 });
+let dialogs = browser.dialogs;
 let stayOnUnload = false;
-async function answerDialogs(m) {
-  if (m.method === 'Page.javascriptDialogOpening') {
-    dialogs.push(m.params.type);
-    await browser.send('Page.handleJavaScriptDialog', { accept: !(m.params.type === 'beforeunload' && stayOnUnload) },
-                       m.sessionId);
-  }
-}
-browser.on(answerDialogs);
+const answerDialogs = ({ type }) => !(type === 'beforeunload' && stayOnUnload);
+browser.onDialog(answerDialogs);
 try {
-  // A first visit: the app can be installed, and the site's files are kept.
+  step(`${engine}: ${await browser.version()}`);
+  // A first visit: the site's files are kept, and in Chromium the app can be
+  // installed.
   await setPersistence(browser, 'denied');
-  let page = await openWith(browser, site, watchWasm, holdPersist);
+  let page = await openWith(browser, site, ...(early ? [watchWasm, holdPersist] : []));
   await started(page);
+  if (!early)
+    await page.eval(holdPersist);
   await page.eval(logNotes);
   await waitScreen(page, Screen.registration, 'registration screen on a first visit');
   await page.until('navigator.serviceWorker.controller !== null', 30000, 'the service worker to serve the page');
-  const manifest = await page.send('Page.getAppManifest');
-  const m = JSON.parse(manifest.data || '{}');
-  check(manifest.errors.length === 0 && m.name === 'Morvast' && m.lang === 'ru' && m.display === 'standalone',
-        `manifest ${manifest.url}: ${JSON.stringify(manifest.errors)} ${manifest.data}`);
-  const { installabilityErrors } = await page.send('Page.getInstallabilityErrors');
-  check(installabilityErrors.length === 0, `not installable: ${JSON.stringify(installabilityErrors)}`);
-  step('the manifest is found (Morvast, ru) and Chromium finds the app installable');
+  if (engine === 'chromium') {
+    const manifest = await page.send('Page.getAppManifest');
+    const m = JSON.parse(manifest.data || '{}');
+    check(manifest.errors.length === 0 && m.name === 'Morvast' && m.lang === 'ru' && m.display === 'standalone',
+          `manifest ${manifest.url}: ${JSON.stringify(manifest.errors)} ${manifest.data}`);
+    const { installabilityErrors } = await page.send('Page.getInstallabilityErrors');
+    check(installabilityErrors.length === 0, `not installable: ${JSON.stringify(installabilityErrors)}`);
+    step('the manifest is found (Morvast, ru) and Chromium finds the app installable');
+  }
 
   // Persistence is asked for once, after the first save, and play goes on
   // while the browser has not answered; refused, the page says so.
@@ -152,16 +155,25 @@ try {
   await setPersistence(browser, 'granted');
   await page.reload();
   await started(page);
+  // The held request comes back with each load: this time it goes through
+  // (Firefox asks again where Chromium already knows it is granted).
+  await page.eval('window.releasePersist?.()');
   await waitScreen(page, Screen.registration, 'registration screen with the server stopped');
   await newPlayer(page, 'Поезд');
   await page.until('window.morvastPushes >= 1', 10000, 'the offline save to reach the storage');
   let files = await stored(page);
   check(Object.keys(files).sort().join() === '/save/Поезд.sav,/save/Путник.sav', `stored offline: ${Object.keys(files)}`);
   check(decode('Поезд', files['/save/Поезд.sav']) === sixes, 'the offline player does not hold the four sixes');
-  await page.until("document.getElementById('keeping').textContent.includes('надёжно')", 10000,
-                   'the page to say that the collections are kept');
+  if (permissions) {
+    await page.until("document.getElementById('keeping').textContent.includes('надёжно')", 10000,
+                     'the page to say that the collections are kept');
+  } else {
+    await page.until("document.getElementById('keeping').textContent.includes('может стереть')", 10000,
+                     'the page to say that the browser may clear the collections');
+  }
   await shot(page, 'offline');
-  step('offline: the game starts, a new player is stored; persistence granted is shown');
+  step(`offline: the game starts, a new player is stored; ${permissions ? 'persistence granted is shown'
+    : 'WebKit grants no persistence, which the page says'}`);
 
   // The server back: the stored files are all there.
   await server.start();
@@ -204,7 +216,8 @@ try {
   await page.key('Enter');
   await sleep(500);
   const running = await page.eval("[window.morvastBuild, window.morvastWasmBuild, document.querySelector('meta[name=morvast-build]')]");
-  check(running[0] == null && running[1] === '1' && running[2] == null, `the open tab runs ${JSON.stringify(running)}`);
+  check(running[0] == null && (early ? running[1] === '1' : running[1] == null) && running[2] == null,
+        `the open tab runs ${JSON.stringify(running)}`);
   await shot(page, 'update-ready');
   step('a new version is fetched in the background; the open tab keeps playing the first build');
 
@@ -213,112 +226,125 @@ try {
   await startedAcrossReloads(page);
   await waitScreen(page, Screen.registration, 'registration screen of the second build');
   const now = await page.eval("[window.morvastBuild, window.morvastWasmBuild, document.querySelector('meta[name=morvast-build]')?.content, navigator.serviceWorker.controller.scriptURL]");
-  check(now[0] === 2 && now[1] === '2' && now[2] === '2', `the next start runs ${JSON.stringify(now)}`);
+  check(now[0] === 2 && (early ? now[1] === '2' : now[1] == null) && now[2] === '2', `the next start runs ${JSON.stringify(now)}`);
   const sets = await page.eval('caches.keys()');
   check(sets.join() === newSet && !firstSets.includes(sets[0]), `sets after the update: ${sets} (before: ${firstSets})`);
   check(same(await stored(page), beforeUpdate), 'the update changed the collections');
-  step('the next start runs the second build entire; the first set is gone; the collections are untouched');
+  step(`the next start runs the second build entire${early ? '' : ' (its page and script; WebKit\'s WebAssembly unseen)'}; ` +
+       'the first set is gone; the collections are untouched');
 
   // A refused Web Lock: the page says why the game cannot start.
-  await browser.send('Target.closeTarget', { targetId: page.targetId });
-  page = await openWith(browser, site,
-    "LockManager.prototype.request = () => Promise.reject(new DOMException('The request was denied.', 'SecurityError'))");
-  await page.until("!document.getElementById('stopped').hidden", 30000, 'the page to say why the game cannot start');
-  const refused = await text(page, 'stoptext');
-  check(refused.includes('не дал') && refused.includes('SecurityError'), `a refused lock: ${refused}`);
-  await shot(page, 'lock-refused');
-  step('a refused Web Lock stops the start with the reason');
+  if (early) {
+    await page.close();
+    page = await openWith(browser, site,
+      "LockManager.prototype.request = () => Promise.reject(new DOMException('The request was denied.', 'SecurityError'))");
+    await page.until("!document.getElementById('stopped').hidden", 30000, 'the page to say why the game cannot start');
+    const refused = await text(page, 'stoptext');
+    check(refused.includes('не дал') && refused.includes('SecurityError'), `a refused lock: ${refused}`);
+    await shot(page, 'lock-refused');
+    step('a refused Web Lock stops the start with the reason');
+
+    // A browser without Web Locks: the game starts, and the page says what a
+    // second tab would do.
+    await page.close();
+    page = await openWith(browser, site, "Object.defineProperty(Navigator.prototype, 'locks', { get: () => undefined })");
+    await started(page);
+    await waitScreen(page, Screen.registration, 'registration screen without Web Locks');
+    check((await text(page, 'message')).includes('Играйте только в одной вкладке'), `without Web Locks: ${await text(page, 'note')}`);
+    await shot(page, 'no-locks');
+    step('without Web Locks the game starts, and the page says to play in one tab');
+  }
 
   await browser.close();
+  if (engine === 'chromium') {
+    // A push that fails, in a profile of its own whose storage is not persistent
+    // (a persistent origin's quota is not the one that the protocol overrides).
+    browser = await launch(engine, { width: 1000, height: 700 });
+    dialogs = browser.dialogs;
+    browser.onDialog(answerDialogs);
+    page = await openWith(browser, site);
+    await started(page);
+    await page.eval(logNotes);
+    await waitScreen(page, Screen.registration, 'registration screen in a new profile');
+    // A push that fails: the quota all but gone. The page keeps its note, asks
+    // before the tab closes and tries again; an upload is not called loaded
+    // while it is not stored.
+    files = await stored(page);
+    await page.send('Storage.overrideQuotaForOrigin', { origin, quotaSize: 1 });
+    await newPlayer(page, 'Квота');
+    await page.until("!document.getElementById('behind').hidden", 10000, 'the page to say the push failed');
+    const failed = await text(page, 'behind');
+    check(failed.includes('Не удалось записать') && failed.includes('QuotaExceededError'), `after a failed push: ${failed}`);
+    const top1 = linuxFile('Сверху', '000011110000000000000000000000000001');
+    await page.setFiles('file', [top1.path]);
+    await sleep(3000);
+    // The upload's own note does not hide why the store is behind, nor does a
+    // later failure of the same push change the reason.
+    const still = await page.eval("[document.getElementById('behind').hidden, document.getElementById('behind').textContent, document.getElementById('message').textContent]");
+    check(!still[0] && still[1] === failed && still[2].includes('Сверху'),
+          `after an upload while the store is behind: ${JSON.stringify(still)}`);
+    stayOnUnload = true;
+    const asked = page.event('Page.javascriptDialogOpening', { timeout: 10000 });
+    await page.send('Page.reload', {});
+    check((await asked).type === 'beforeunload', 'no question before the tab closes');
+    await sleep(500);
+    stayOnUnload = false;
+    check(await page.eval("document.getElementById('loading').hidden") && (await text(page, 'behind')).includes('Не удалось записать'),
+          'the page went, or lost its note, while the store was behind');
+    let log = await page.eval('window.noteLog');
+    check(!log.some((t) => t.includes('загружена')), `an unstored upload was called loaded: ${log}`);
+    check(same(await stored(page), files), 'a failed push changed the storage');
+    await shot(page, 'push-failed');
+    step('a failed push keeps its note and the question before closing; an upload is not called loaded');
 
-  // A push that fails, in a profile of its own whose storage is not persistent
-  // (a persistent origin's quota is not the one that the protocol overrides).
-  browser = await launch({ width: 1000, height: 700 });
-  browser.on(answerDialogs);
-  page = await openWith(browser, site);
-  await started(page);
-  await page.eval(logNotes);
-  await waitScreen(page, Screen.registration, 'registration screen in a new profile');
-  // A push that fails: the quota all but gone. The page keeps its note, asks
-  // before the tab closes and tries again; an upload is not called loaded
-  // while it is not stored.
-  files = await stored(page);
-  await page.send('Storage.overrideQuotaForOrigin', { origin, quotaSize: 1 });
-  await newPlayer(page, 'Квота');
-  await page.until("!document.getElementById('behind').hidden", 10000, 'the page to say the push failed');
-  const failed = await text(page, 'behind');
-  check(failed.includes('Не удалось записать') && failed.includes('QuotaExceededError'), `after a failed push: ${failed}`);
-  const top1 = linuxFile('Сверху', '000011110000000000000000000000000001');
-  const { result } = await page.send('Runtime.evaluate', { expression: "document.getElementById('file')" });
-  await page.send('DOM.setFileInputFiles', { files: [top1.path], objectId: result.objectId });
-  await sleep(3000);
-  // The upload's own note does not hide why the store is behind, nor does a
-  // later failure of the same push change the reason.
-  const still = await page.eval("[document.getElementById('behind').hidden, document.getElementById('behind').textContent, document.getElementById('message').textContent]");
-  check(!still[0] && still[1] === failed && still[2].includes('Сверху'),
-        `after an upload while the store is behind: ${JSON.stringify(still)}`);
-  stayOnUnload = true;
-  const asked = page.event('Page.javascriptDialogOpening', { timeout: 10000 });
-  await page.send('Page.reload', {});
-  check((await asked).type === 'beforeunload', 'no question before the tab closes');
-  await sleep(500);
-  stayOnUnload = false;
-  check(await page.eval("document.getElementById('loading').hidden") && (await text(page, 'behind')).includes('Не удалось записать'),
-        'the page went, or lost its note, while the store was behind');
-  let log = await page.eval('window.noteLog');
-  check(!log.some((t) => t.includes('загружена')), `an unstored upload was called loaded: ${log}`);
-  check(same(await stored(page), files), 'a failed push changed the storage');
-  await shot(page, 'push-failed');
-  step('a failed push keeps its note and the question before closing; an upload is not called loaded');
+    await page.send('Storage.overrideQuotaForOrigin', { origin });
+    await page.until("window.noteLog.some((t) => t.includes('записаны в хранилище'))", 60000, 'the retry to store the save');
+    await page.until("document.getElementById('note').textContent.includes('загружена')", 10000, 'the upload to be called loaded');
+    files = await stored(page);
+    check(decode('Квота', files['/save/Квота.sav']) === sixes, 'the retried save does not decode as written');
+    check(files['/save/Сверху.sav']?.equals(top1.bytes), 'the retried upload is not stored as it came');
+    const askedAgain = dialogs.length;
+    await page.reload();
+    await started(page);
+    check(dialogs.length === askedAgain, 'the page asked before closing with everything stored');
+    step('once the quota is back, the retry stores the save and the upload; the stored file decodes');
 
-  await page.send('Storage.overrideQuotaForOrigin', { origin });
-  await page.until("window.noteLog.some((t) => t.includes('записаны в хранилище'))", 60000, 'the retry to store the save');
-  await page.until("document.getElementById('note').textContent.includes('загружена')", 10000, 'the upload to be called loaded');
-  files = await stored(page);
-  check(decode('Квота', files['/save/Квота.sav']) === sixes, 'the retried save does not decode as written');
-  check(files['/save/Сверху.sav']?.equals(top1.bytes), 'the retried upload is not stored as it came');
-  const askedAgain = dialogs.length;
-  await page.reload();
-  await started(page);
-  check(dialogs.length === askedAgain, 'the page asked before closing with everything stored');
-  step('once the quota is back, the retry stores the save and the upload; the stored file decodes');
+    // An upload exactly at the limit comes in; one byte more is refused.
+    await waitScreen(page, Screen.registration, 'registration screen for the uploads');
+    files = await stored(page);
+    const atLimit = linuxFile('Предел', sixes, 64 * 1024);
+    let answer = await upload(page, atLimit.path);
+    check(!answer.refused && answer.text.includes('загружена'), `a file of 64 KiB: ${answer.text}`);
+    files = await stored(page);
+    check(files['/save/Предел.sav']?.equals(atLimit.bytes), 'a file of 64 KiB is not stored as it came');
+    const over = linuxFile('Больше', sixes, 64 * 1024 + 1);
+    answer = await upload(page, over.path);
+    check(answer.refused && answer.text.includes('слишком велик'), `a file of 64 KiB and a byte: ${answer.text}`);
+    await sleep(300);
+    check(same(await stored(page), files), 'a refused upload changed the storage');
+    step('a file of exactly 64 KiB is stored as it came; one byte more is refused');
 
-  // An upload exactly at the limit comes in; one byte more is refused.
-  await waitScreen(page, Screen.registration, 'registration screen for the uploads');
-  files = await stored(page);
-  const atLimit = linuxFile('Предел', sixes, 64 * 1024);
-  let answer = await upload(page, atLimit.path);
-  check(!answer.refused && answer.text.includes('загружена'), `a file of 64 KiB: ${answer.text}`);
-  files = await stored(page);
-  check(files['/save/Предел.sav']?.equals(atLimit.bytes), 'a file of 64 KiB is not stored as it came');
-  const over = linuxFile('Больше', sixes, 64 * 1024 + 1);
-  answer = await upload(page, over.path);
-  check(answer.refused && answer.text.includes('слишком велик'), `a file of 64 KiB and a byte: ${answer.text}`);
-  await sleep(300);
-  check(same(await stored(page), files), 'a refused upload changed the storage');
-  step('a file of exactly 64 KiB is stored as it came; one byte more is refused');
-
-  // A game that fails inside the page: while its message shows, the bar takes
-  // nothing in. (The game's tab goes first, with its lock.)
-  await browser.send('Target.closeTarget', { targetId: page.targetId });
-  page = await openWith(browser, server.url('/probe/'));
-  await page.until("document.getElementById('loading').hidden", 120000, 'the probe to start');
-  await page.until("['players', 'download', 'upload', 'leave'].every((id) => document.getElementById(id).disabled)", 10000,
-                   'the bar to shut while the failing game says why');
-  check(await page.eval("document.getElementById('stopped').hidden"), 'the page ended before the message was answered');
-  files = await stored(page);
-  const late = linuxFile('Поздно', sixes);
-  const input = await page.send('Runtime.evaluate', { expression: "document.getElementById('file')" });
-  await page.send('DOM.setFileInputFiles', { files: [late.path], objectId: input.result.objectId });
-  await sleep(1000);
-  check(same(await stored(page), files) && await text(page, 'note') === '', 'an upload came in after the fatal message');
-  await shot(page, 'fatal-message');
-  await page.eval("document.getElementById('screen').focus()");
-  await page.key('Enter');
-  await page.until("!document.getElementById('stopped').hidden", 10000, 'the page to say the game has closed');
-  check((await text(page, 'stoptext')).includes('из-за ошибки'), 'the page does not say the game closed on an error');
-  step('a failing game shuts the bar while its message shows');
-  console.log('web: keeping passed');
+    // A game that fails inside the page: while its message shows, the bar takes
+    // nothing in. (The game's tab goes first, with its lock.)
+    await page.close();
+    page = await openWith(browser, server.url('/probe/'));
+    await page.until("document.getElementById('loading').hidden", 120000, 'the probe to start');
+    await page.until("['players', 'download', 'upload', 'leave'].every((id) => document.getElementById(id).disabled)", 10000,
+                     'the bar to shut while the failing game says why');
+    check(await page.eval("document.getElementById('stopped').hidden"), 'the page ended before the message was answered');
+    files = await stored(page);
+    const late = linuxFile('Поздно', sixes);
+    await page.setFiles('file', [late.path]);
+    await sleep(1000);
+    check(same(await stored(page), files) && await text(page, 'note') === '', 'an upload came in after the fatal message');
+    await shot(page, 'fatal-message');
+    await page.eval("document.getElementById('screen').focus()");
+    await page.key('Enter');
+    await page.until("!document.getElementById('stopped').hidden", 10000, 'the page to say the game has closed');
+    check((await text(page, 'stoptext')).includes('из-за ошибки'), 'the page does not say the game closed on an error');
+    step('a failing game shuts the bar while its message shows');
+  }
+  console.log(`web: keeping passed in ${engine}`);
 } catch (e) {
   console.error(`web: FAILED: ${e.message}`);
   process.exitCode = 1;

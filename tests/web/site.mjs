@@ -1,49 +1,77 @@
 // SPDX-FileCopyrightText: 2026 The Morvast developers
 // SPDX-License-Identifier: GPL-3.0-or-later
-// The web build as a player meets it, in headless Chromium: registration by
-// keys, the collection in the browser's storage (read back and decoded by the
-// Linux build's reader), a reload, download and upload through the page, bad
-// uploads refused, a second tab refused, a whole match by keys with the cards
-// the game deals, and the way out. Screenshots go to OUT.
-//   node site.mjs SITE_URL PROBE_URL READSAVE OUT
+// The web build as a player meets it, in ENGINE (chromium, firefox or
+// webkit): the page's bar whole, registration by keys, the collection in the
+// browser's storage (read back and decoded by the Linux build's reader), a
+// reload, download and upload through the page, bad uploads refused, a second
+// tab refused, a whole match by keys with the cards the game deals, and the
+// way out. Screenshots go to OUT/ENGINE.
+//   node --experimental-websocket site.mjs ENGINE SITE_URL PROBE_URL READSAVE OUT
 import { execFileSync } from 'node:child_process';
-import { mkdirSync, readFileSync, readdirSync, writeFileSync } from 'node:fs';
+import { mkdirSync, readFileSync, readdirSync, rmSync, statSync, writeFileSync } from 'node:fs';
 import { join } from 'node:path';
-import { launch } from './browser.mjs';
+import { launch } from './driver/index.mjs';
 import { Screen, check, countPushes, decode as decodeWith, open, pushes, same, shot as shotIn, sixes, sleep, step,
          stored, upload, waitScreen } from './game.mjs';
 
-const [site, probe, readsave, out] = process.argv.slice(2);
+const [engine, site, probe, readsave, top] = process.argv.slice(2);
+const out = join(top, engine);
+rmSync(join(out, 'downloads'), { recursive: true, force: true });
 mkdirSync(join(out, 'downloads'), { recursive: true });
 mkdirSync(join(out, 'files'), { recursive: true });
 const shot = (page, name) => shotIn(page, out, name);
 const decode = (name, bytes) => decodeWith(readsave, out, name, bytes);
 
-const browser = await launch({ width: 1000, height: 700 });
-const dialogs = [];
+const browser = await launch(engine, { width: 1000, height: 700 });
+const dialogs = browser.dialogs;
 let answerDialog = true;
-browser.on(async (m) => {
-  if (m.method === 'Page.javascriptDialogOpening') {
-    dialogs.push(m.params.message);
-    await browser.send('Page.handleJavaScriptDialog', { accept: answerDialog }, m.sessionId);
+browser.onDialog(() => answerDialog);
+// The page's download of a player's file, once the browser has written it
+// whole: the name it was saved under.
+async function downloaded(page, name) {
+  const folder = join(out, 'downloads');
+  const before = new Map(readdirSync(folder).map((f) => [f, statSync(join(folder, f)).mtimeMs]));
+  await page.eval(`document.getElementById('players').value = ${JSON.stringify(name)}`);
+  await page.eval("document.getElementById('download').click()");
+  const end = Date.now() + 20000;
+  for (;;) {
+    const now = readdirSync(folder).filter((f) => !/\.(part|crdownload|download)$/.test(f) &&
+                                                  before.get(f) !== statSync(join(folder, f)).mtimeMs);
+    if (now.length === 1 && statSync(join(folder, now[0])).size > 0)
+      return now[0];
+    check(Date.now() < end, `no download of ${name}: ${readdirSync(folder)}`);
+    await sleep(100);
   }
-});
+}
 try {
+  step(`${engine}: ${await browser.version()}`);
+  await browser.downloadTo(join(out, 'downloads'));
   // The game's overflow error, in its own page: caught, reported with the
-  // game's message, and the run ends with code 1.
+  // game's message, and the run ends with code 1. WebDriver (WebKit's) hears
+  // no console, so there the end's code alone is checked.
   {
     const page = await browser.openPage(probe);
     await page.until("typeof qtLoader !== 'undefined' && qtLoader.status === 'Exited'", 60000, 'the probe to end');
     const code = await page.eval('qtLoader.exitCode');
     const shown = page.console.join('\n');
     check(code === 1, `the probe ended with ${code}`);
-    check(shown.includes('Ошибка, игра будет закрыта:\nПереполнение 16-битного целого: 2 * 16384 = 32768'), `the probe showed: ${shown}`);
-    check(!shown.includes('not reached'), 'the overflowing handler went on');
-    await browser.send('Target.closeTarget', { targetId: page.targetId });
+    if (engine !== 'webkit') {
+      check(shown.includes('Ошибка, игра будет закрыта:\nПереполнение 16-битного целого: 2 * 16384 = 32768'), `the probe showed: ${shown}`);
+      check(!shown.includes('not reached'), 'the overflowing handler went on');
+    }
+    await page.close();
     step('the overflow is caught and ends in the game\'s message');
   }
 
   let page = await open(browser, site);
+  // The bar's last control inside the page at 1000 pixels, in every engine.
+  const bar = await page.eval(`(() => {
+    const b = document.getElementById('bar'), shown = [...b.children].filter((c) => c.getClientRects().length);
+    return [Math.max(...shown.map((c) => c.getBoundingClientRect().right)),
+            b.getBoundingClientRect().right - parseFloat(getComputedStyle(b).paddingRight), document.body.className];
+  })()`);
+  check(bar[0] <= bar[1] && !bar[2].includes('folded'), `the bar runs off the page: its last control ends at ${bar[0]} of ${bar[1]}`);
+  step(`the bar fits at 1000 pixels, unfolded (its last control ends at ${Math.round(bar[0])} of ${bar[1]})`);
   check(same(await stored(page), {}), 'a new browser has stored files');
   await waitScreen(page, Screen.registration, 'registration screen');
   await shot(page, 'first-screen');
@@ -86,7 +114,7 @@ try {
   answerDialog = false;
   answer = await upload(page, linux);
   answerDialog = true;
-  check(dialogs.length === 1 && dialogs[0].includes('Linux'), `asked: ${dialogs}`);
+  check(dialogs.length === 1 && dialogs[0].message.includes('Linux'), `asked: ${JSON.stringify(dialogs)}`);
   check(answer.text.includes('оставлена как была'), `declined replacement: ${answer.text}`);
   // The player in play (Ёжик, on the stake screen) is never replaced.
   execFileSync(readsave, ['Ёжик', '111111110000000000000000000000000000'], { cwd: join(out, 'files') });
@@ -110,18 +138,18 @@ try {
     execFileSync(readsave, ['Позже', sixes], { cwd: join(out, 'files') });
     execFileSync('mv', [join(out, 'files', 'save', 'Позже.sav'), later]);
     // A tab in the background draws no frames, which the page's waits count.
-    await page.send('Page.bringToFront');
+    await page.front();
     answer = await upload(page, later);
     check(!answer.refused, `an upload beside the second tab: ${answer.text}`);
     files = await stored(page);
     // Keys reach only the tab in front.
-    await second.send('Page.bringToFront');
+    await second.front();
     await second.eval("document.getElementById('screen').focus()");
     await second.type('Вторая');
     await second.key('Enter');
     await sleep(2000);
-    await browser.send('Target.closeTarget', { targetId: second.targetId });
-    await page.send('Page.bringToFront');
+    await second.close();
+    await page.front();
     check(same(await stored(page), files) && files['/save/Позже.sav'], 'the second tab changed what is stored');
     step('a second tab is refused, and the first tab\'s later player stays stored');
   }
@@ -136,26 +164,14 @@ try {
   check(listed.join() === 'Linux,Ёжик,Позже', `listed after a reload: ${listed}`);
 
   // Downloaded through the page: the same bytes as stored.
-  await browser.send('Browser.setDownloadBehavior', { behavior: 'allow', downloadPath: join(out, 'downloads'), eventsEnabled: true });
-  await page.eval("document.getElementById('players').value = 'Ёжик'");
-  const done = browser.event('Browser.downloadProgress', { where: (p) => p.state === 'completed' || p.state === 'canceled' });
-  await page.eval("document.getElementById('download').click()");
-  check((await done).state === 'completed', 'the download did not complete');
-  check(readFileSync(join(out, 'downloads', 'Ёжик.sav')).equals(files['/save/Ёжик.sav']), 'the downloaded file differs from the stored one');
+  const first = await downloaded(page, 'Ёжик');
+  check(first === 'Ёжик.sav', `Ёжик's file is saved as "${first}"`);
+  check(readFileSync(join(out, 'downloads', first)).equals(files['/save/Ёжик.sav']), 'the downloaded file differs from the stored one');
   step('a downloaded file has the stored bytes');
 
   // A browser names a second download of a file "Ёжик (1).sav", and may drop
   // or change a name's leading dot: the files are still taken as their
   // players', byte for byte, with a word on the name.
-  const downloadAgain = async (name) => {
-    await page.eval(`document.getElementById('players').value = ${JSON.stringify(name)}`);
-    const got = browser.event('Browser.downloadWillBegin');
-    const ended = browser.event('Browser.downloadProgress', { where: (p) => p.state === 'completed' || p.state === 'canceled' });
-    await page.eval("document.getElementById('download').click()");
-    const { suggestedFilename } = await got;
-    check((await ended).state === 'completed', `the download of ${name} did not complete`);
-    return suggestedFilename;
-  };
   const renamed = async (fileName, name, bytes) => {
     const path = join(out, 'files', fileName);
     writeFileSync(path, bytes);
@@ -163,8 +179,8 @@ try {
     const asked = dialogs.length;
     answer = await upload(page, path);
     check(!answer.refused && answer.text.includes(`Файл «${fileName}» — это файл игрока «${name}»`), `${fileName}: ${answer.text}`);
-    check(dialogs.length === asked + (registered ? 1 : 0) && (!registered || dialogs.at(-1).includes(`Игрок «${name}» уже есть`)),
-          `${fileName}: asked ${dialogs.slice(asked)}`);
+    check(dialogs.length === asked + (registered ? 1 : 0) && (!registered || dialogs.at(-1).message.includes(`Игрок «${name}» уже есть`)),
+          `${fileName}: asked ${JSON.stringify(dialogs.slice(asked))}`);
     check((await stored(page))[`/save/${name}.sav`]?.equals(bytes), `${fileName} is not stored as ${name}'s file as it came`);
     step(`"${fileName}" is taken as ${name}'s${registered ? ', registered,' : ''} file`);
   };
@@ -179,12 +195,11 @@ try {
   const dotted = readFileSync(join(out, 'files', 'save', '.Рыжая.sav'));
   await renamed('Рыжая.sav', '.Рыжая', dotted);
   await renamed('_Рыжая.sav', '.Рыжая', dotted);
-  // Chromium itself drops a leading dot from a download's name.
-  const suggested = await downloadAgain('.Рыжая');
-  const saved = readdirSync(join(out, 'downloads')).filter((f) => f.includes('Рыжая'));
-  check(saved.length === 1 && readFileSync(join(out, 'downloads', saved[0])).equals(dotted), `downloaded: ${saved}`);
-  step(`Chromium saves ".Рыжая.sav" as "${saved[0]}" (suggested "${suggested}")`);
-  await renamed(saved[0], '.Рыжая', dotted);
+  // Browsers drop or change a leading dot of a download's name.
+  const saved = await downloaded(page, '.Рыжая');
+  check(readFileSync(join(out, 'downloads', saved)).equals(dotted), `".Рыжая.sav" downloaded as "${saved}" with other bytes`);
+  step(`${engine} saves ".Рыжая.sav" as "${saved}"`);
+  await renamed(saved, '.Рыжая', dotted);
   files = await stored(page);
   await page.eval("document.getElementById('screen').focus()");
 

@@ -2,10 +2,13 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // Debian's Chromium, headless, driven through the DevTools protocol over a
 // pipe (Chromium's --remote-debugging-pipe): no package beyond Node itself.
+// The protocol's own commands stay open to the tests (send, event), for what
+// only Chromium offers.
 import { spawn } from 'node:child_process';
 import { mkdtempSync, rmSync } from 'node:fs';
 import { tmpdir } from 'node:os';
 import { join } from 'node:path';
+import { withCommon } from './common.mjs';
 
 export async function launch({ width = 1000, height = 700, profile } = {}) {
   const own = !profile;
@@ -69,12 +72,25 @@ export async function launch({ width = 1000, height = 700, profile } = {}) {
   }
   function on(l) { listeners.add(l); return () => listeners.delete(l); }
 
-  async function openPage(url) {
+  let answer = () => true;
+  const dialogs = [];
+  on(async (m) => {
+    if (m.method === 'Page.javascriptDialogOpening') {
+      const { type, message } = m.params;
+      dialogs.push({ type, message });
+      await send('Page.handleJavaScriptDialog', { accept: answer({ type, message }) }, m.sessionId).catch(() => {});
+    }
+  });
+
+  // `before`: scripts run in each document before the page's own.
+  async function openPage(url, { before = [] } = {}) {
     const { targetId } = await send('Target.createTarget', { url: 'about:blank' });
     const { sessionId } = await send('Target.attachToTarget', { targetId, flatten: true });
     const page = makePage({ send, event, on }, sessionId, targetId);
     await send('Page.enable', {}, sessionId);
     await send('Runtime.enable', {}, sessionId);
+    for (const source of before)
+      await send('Page.addScriptToEvaluateOnNewDocument', { source }, sessionId);
     if (url)
       await page.go(url);
     return page;
@@ -87,12 +103,23 @@ export async function launch({ width = 1000, height = 700, profile } = {}) {
     if (own)
       rmSync(dir, { recursive: true, force: true });
   }
-  return { send, event, on, openPage, close, stderr: () => stderr, profile: dir };
+  return {
+    engine: 'chromium', send, event, on, openPage, close, dialogs, stderr: () => stderr, profile: dir,
+    version: async () => (await send('Browser.getVersion')).product,
+    onDialog(fn) { answer = fn; },
+    async setPermission(name, setting, origin) {
+      await send('Browser.setPermission', { permission: { name }, setting, origin });
+    },
+    // Downloads go to `dir`, each named as the page names it.
+    async downloadTo(dir) {
+      await send('Browser.setDownloadBehavior', { behavior: 'allow', downloadPath: dir, eventsEnabled: true });
+    },
+  };
 }
 
 function makePage({ send, event, on }, sessionId, targetId) {
   const s = (method, params) => send(method, params, sessionId);
-  const page = {
+  const page = withCommon({
     sessionId, targetId, send: s,
     event: (method, options = {}) => event(method, { ...options, sessionId }),
     console: [],
@@ -112,20 +139,6 @@ function makePage({ send, event, on }, sessionId, targetId) {
         throw new Error(`${expression.slice(0, 80)}: ${r.exceptionDetails.exception?.description || r.exceptionDetails.text}`);
       return r.result.value;
     },
-    // Until the expression is true, checked on each of the page's frames.
-    async until(expression, timeout = 60000, what = expression) {
-      const ok = await page.eval(`new Promise((resolve) => {
-        const end = performance.now() + ${timeout};
-        const check = () => {
-          let v = false;
-          try { v = !!(${expression}); } catch (e) { v = false; }
-          if (v || performance.now() > end) resolve(v); else requestAnimationFrame(check);
-        };
-        check();
-      })`);
-      if (!ok)
-        throw new Error(`waited ${timeout} ms for ${what}`);
-    },
     async screenshot() {
       const { data } = await s('Page.captureScreenshot', { format: 'png' });
       return Buffer.from(data, 'base64');
@@ -140,15 +153,21 @@ function makePage({ send, event, on }, sessionId, targetId) {
       await s('Input.dispatchKeyEvent', { type: typed ? 'keyDown' : 'rawKeyDown', ...base, ...(typed ? { text: typed } : {}) });
       await s('Input.dispatchKeyEvent', { type: 'keyUp', ...base });
     },
-    async type(text) {
-      for (const ch of text)
-        await page.key(ch);
-    },
     async click(x, y) {
       for (const type of ['mousePressed', 'mouseReleased'])
         await s('Input.dispatchMouseEvent', { type, x, y, button: 'left', clickCount: 1 });
     },
-  };
+    async tap(x, y) {
+      await s('Input.dispatchTouchEvent', { type: 'touchStart', touchPoints: [{ x, y, id: 1 }] });
+      await s('Input.dispatchTouchEvent', { type: 'touchEnd', touchPoints: [] });
+    },
+    async setFiles(id, files) {
+      const { result } = await s('Runtime.evaluate', { expression: `document.getElementById(${JSON.stringify(id)})` });
+      await s('DOM.setFileInputFiles', { files, objectId: result.objectId });
+    },
+    front: () => s('Page.bringToFront'),
+    close: () => send('Target.closeTarget', { targetId }),
+  });
   on((m) => {
     if (m.sessionId === sessionId && m.method === 'Runtime.consoleAPICalled')
       page.console.push(m.params.args.map((a) => a.value ?? a.description).join(' '));

@@ -1,0 +1,63 @@
+// SPDX-FileCopyrightText: 2026 The Morvast developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+// What every engine's page does the same way, on top of its own eval and key.
+import { spawn } from 'node:child_process';
+
+// WebDriver's code points for the keys the tests press by name.
+export const webdriverKeys = { Enter: '\uE007', Tab: '\uE004', ArrowDown: '\uE015', ArrowUp: '\uE013', Escape: '\uE00C',
+                               Space: ' ' };
+
+// Runs an expression in the page (statements allowed; the last one's value
+// is the answer, awaited) and brings back its value as JSON.
+export const asJson = (expression) => `(async () => {
+  try { return JSON.stringify({ v: await eval(${JSON.stringify(expression)}) }); }
+  catch (e) { return JSON.stringify({ error: String(e && e.stack || e) }); }
+})()`;
+export function fromJson(text, expression) {
+  const r = JSON.parse(text);
+  if (r.error)
+    throw new Error(`${expression.slice(0, 80)}: ${r.error}`);
+  return r.v;
+}
+
+export function withCommon(page) {
+  // Until the expression is true, checked on each of the page's frames.
+  page.until ??= async (expression, timeout = 60000, what = expression) => {
+    const ok = await page.eval(`new Promise((resolve) => {
+      const end = performance.now() + ${timeout};
+      const check = () => {
+        let v = false;
+        try { v = !!(${expression}); } catch (e) { v = false; }
+        if (v || performance.now() > end) resolve(v); else requestAnimationFrame(check);
+      };
+      check();
+    })`);
+    if (!ok)
+      throw new Error(`waited ${timeout} ms for ${what}`);
+  };
+  page.type = async (text) => {
+    for (const ch of text)
+      await page.key(ch);
+  };
+  return page;
+}
+
+// An X server of the engine's own (a desktop's display is left alone), for an
+// engine that needs one. Resolves to the display's name and how to stop it.
+export async function display() {
+  const x = spawn('Xvfb', ['-displayfd', '1', '-screen', '0', '1280x1024x24', '-nolisten', 'tcp'],
+                  { stdio: ['ignore', 'pipe', 'ignore'] });
+  const number = await new Promise((resolve, reject) => {
+    let seen = '';
+    x.stdout.on('data', (d) => {
+      seen += d;
+      if (seen.includes('\n'))
+        resolve(seen.trim());
+    });
+    x.on('exit', (code) => reject(new Error(`Xvfb ended with ${code}`)));
+  });
+  return { name: `:${number}`, stop: () => x.kill() };
+}
+
+export const timeoutAfter = (ms, what) => new Promise((_, reject) =>
+  setTimeout(() => reject(new Error(`${what}: no answer in ${ms} ms`)), ms).unref());

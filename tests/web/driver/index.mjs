@@ -1,0 +1,18 @@
+// SPDX-FileCopyrightText: 2026 The Morvast developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+// One way to drive a browser for the flows, whatever its engine:
+//   launch(engine, { width, height }) -> browser
+//   browser: openPage(url, { before }), close(), onDialog(answer), dialogs,
+//            setPermission(name, state, origin), downloadTo(dir), version()
+//   page: go, reload, eval, until, screenshot, key, type, click, tap,
+//         setFiles, front, close, console
+// Each engine's file holds only what differs: how it starts, how input
+// reaches it, and its quirks.
+export const engines = ['chromium', 'firefox', 'webkit'];
+
+export async function launch(engine, options) {
+  if (!engines.includes(engine))
+    throw new Error(`no engine "${engine}": one of ${engines.join(', ')}`);
+  const { launch: start } = await import(`./${engine}.mjs`);
+  return start(options);
+}

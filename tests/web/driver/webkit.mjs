@@ -1,0 +1,181 @@
+// SPDX-FileCopyrightText: 2026 The Morvast developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+// WebKitGTK, Safari's engine, in Debian's MiniBrowser under an X server (it
+// has no headless mode), driven through WebKitWebDriver's W3C WebDriver over
+// HTTP with Node's fetch. Its storage lives for one session only.
+import { spawn } from 'node:child_process';
+import { mkdirSync, mkdtempSync, rmSync, symlinkSync, writeFileSync } from 'node:fs';
+import { createServer } from 'node:net';
+import { tmpdir } from 'node:os';
+import { join } from 'node:path';
+import { asJson, display, fromJson, timeoutAfter, webdriverKeys, withCommon } from './common.mjs';
+
+const freePort = () => new Promise((resolve) => {
+  const s = createServer().listen(0, '127.0.0.1', () => { const { port } = s.address(); s.close(() => resolve(port)); });
+});
+
+export async function launch({ width = 1000, height = 700 } = {}) {
+  const screen = await display();
+  const port = await freePort();
+  // A home of its own. MiniBrowser saves a download, unasked, in the
+  // desktop's download folder, here a link that downloadTo points.
+  const home = mkdtempSync(join(tmpdir(), 'morvast-webkit.'));
+  mkdirSync(join(home, '.config'));
+  writeFileSync(join(home, '.config', 'user-dirs.dirs'), 'XDG_DOWNLOAD_DIR="$HOME/Downloads"\n');
+  mkdirSync(join(home, 'downloads'));
+  symlinkSync(join(home, 'downloads'), join(home, 'Downloads'));
+  const env = { ...process.env, DISPLAY: screen.name, HOME: home, XDG_CONFIG_HOME: join(home, '.config'),
+                XDG_CACHE_HOME: join(home, '.cache'), XDG_DATA_HOME: join(home, '.local', 'share') };
+  const proc = spawn(process.env.WEBKIT_DRIVER || 'WebKitWebDriver', [`--port=${port}`, '--host=127.0.0.1'],
+                     { stdio: ['ignore', 'ignore', 'pipe'], env });
+  let stderr = '';
+  proc.stderr.on('data', (d) => { stderr = (stderr + d).slice(-20000); });
+  const exited = new Promise((resolve) => proc.on('exit', resolve));
+  const base = `http://127.0.0.1:${port}`;
+  async function http(method, path, body, timeout = 300000) {
+    const r = await Promise.race([
+      fetch(base + path, { method, headers: { 'Content-Type': 'application/json' },
+                           body: body === undefined ? undefined : JSON.stringify(body) }),
+      timeoutAfter(timeout, `WebDriver ${method} ${path}`)]);
+    const { value } = await r.json();
+    if (value && value.error) {
+      const e = new Error(`${method} ${path}: ${value.error}: ${value.message}`);
+      e.code = value.error;
+      throw e;
+    }
+    return value;
+  }
+  for (let i = 0; ; ++i) {
+    try { await http('GET', '/status', undefined, 2000); break; } catch (e) {
+      if (i > 100)
+        throw new Error(`WebKitWebDriver did not start: ${e.message} ${stderr}`);
+      await new Promise((r) => setTimeout(r, 100));
+    }
+  }
+  // Without a display this hangs with no error, hence the timeout.
+  const session = await http('POST', '/session', { capabilities: { alwaysMatch: {
+    browserName: 'MiniBrowser', unhandledPromptBehavior: 'ignore', 'webkitgtk:browserOptions': {
+      args: ['--automation', '--features=+StorageAPI,+StorageAPIEstimate'] } } } }, 60000);
+  const s = `/session/${session.sessionId}`;
+  await http('POST', `${s}/timeouts`, { script: 20000, pageLoad: 120000 });
+  let answer = () => true;
+  const dialogs = [];
+  let current = await http('GET', `${s}/window`);
+  // A window that a page may take: the first, and the last one closed, since
+  // closing the last window ends the session.
+  let free = current;
+
+  // A command in a page's window; a prompt that stands in its way gets the
+  // test's answer first.
+  async function answerPrompt() {
+    let message;
+    try { message = await http('GET', `${s}/alert/text`); } catch { return; }
+    dialogs.push({ type: 'dialog', message });
+    await http('POST', `${s}/alert/${answer({ message }) ? 'accept' : 'dismiss'}`, {});
+  }
+  async function command(handle, method, path, body) {
+    if (current !== handle) {
+      await http('POST', `${s}/window`, { handle });
+      current = handle;
+    }
+    for (;;) {
+      try {
+        return await http(method, `${s}${path}`, body);
+      } catch (e) {
+        if (e.code !== 'unexpected alert open')
+          throw e;
+        await answerPrompt();
+      }
+    }
+  }
+
+  async function openPage(url) {
+    // A window of its own: a tab behind another draws no frames.
+    const handle = free || (await http('POST', `${s}/window/new`, { type: 'window' })).handle;
+    free = null;
+    const c = (method, path, body) => command(handle, method, path, body);
+    // The window around a viewport of the size asked for.
+    const inner = await c('POST', '/execute/sync', { script: 'return [outerWidth - innerWidth, outerHeight - innerHeight]', args: [] });
+    await c('POST', '/window/rect', { width: width + inner[0], height: height + inner[1] });
+    const page = withCommon({
+      handle, console: [],
+      async go(to) { await c('POST', '/url', { url: to }); },
+      async reload() { await c('POST', '/refresh', {}); },
+      async eval(expression) {
+        const script = `const done = arguments[0]; ${asJson(expression)}.then(done);`;
+        // A prompt that opens while a script waits ends it with no value, and
+        // stays open: it is answered, and the script run again (the tests'
+        // scripts that may meet one only read and wait).
+        for (;;) {
+          const r = await c('POST', '/execute/async', { script, args: [] });
+          if (r !== null)
+            return fromJson(r, expression);
+          await answerPrompt();
+        }
+      },
+      async screenshot() {
+        // The screenshot can show the frame before: two frames on.
+        await page.eval('new Promise((r) => requestAnimationFrame(() => requestAnimationFrame(r)))');
+        return Buffer.from(await c('GET', '/screenshot'), 'base64');
+      },
+      async key(key) {
+        const value = webdriverKeys[key] || key;
+        await c('POST', '/actions', { actions: [{ type: 'key', id: 'keyboard', actions: [
+          { type: 'keyDown', value }, { type: 'keyUp', value }] }] });
+      },
+      async click(x, y, pointerType = 'mouse') {
+        await c('POST', '/actions', { actions: [{ type: 'pointer', id: pointerType, parameters: { pointerType }, actions: [
+          { type: 'pointerMove', x: Math.round(x), y: Math.round(y) }, { type: 'pointerDown', button: 0 },
+          { type: 'pointerUp', button: 0 }] }] });
+        await c('DELETE', '/actions');
+      },
+      tap(x, y) { return page.click(x, y, 'touch'); },
+      // Checked from here, a short script at a time, so that a prompt that
+      // opens meanwhile is seen at once.
+      async until(expression, timeout = 60000, what = expression) {
+        const end = Date.now() + timeout;
+        while (!await page.eval(`(async () => { try { return !!(await (${expression})); } catch (e) { return false; } })()`)) {
+          if (Date.now() > end)
+            throw new Error(`waited ${timeout} ms for ${what}`);
+          await new Promise((r) => setTimeout(r, 50));
+        }
+      },
+      async setFiles(id, paths) {
+        const element = await c('POST', '/element', { using: 'css selector', value: `#${id}` });
+        await c('POST', `/element/${Object.values(element)[0]}/value`, { text: paths.join('\n') });
+      },
+      async front() { await c('POST', '/window', { handle }); },
+      async close() {
+        if ((await c('GET', '/window/handles')).length === 1) {
+          await c('POST', '/url', { url: 'about:blank' });
+          free = handle;
+        } else {
+          await c('DELETE', '/window');
+          current = null;
+        }
+      },
+    });
+    if (url)
+      await page.go(url);
+    return page;
+  }
+  async function close() {
+    try { await http('DELETE', s, undefined, 10000); } catch { /* gone */ }
+    proc.kill();
+    const t = setTimeout(() => proc.kill('SIGKILL'), 5000);
+    await exited;
+    clearTimeout(t);
+    screen.stop();
+    // Its processes may still be writing their caches as they end.
+    rmSync(home, { recursive: true, force: true, maxRetries: 10 });
+  }
+  return {
+    engine: 'webkit', openPage, close, dialogs, stderr: () => stderr,
+    version: async () => `WebKitGTK ${session.capabilities.browserVersion}`,
+    onDialog(fn) { answer = fn; },
+    async downloadTo(folder) {
+      rmSync(join(home, 'Downloads'));
+      symlinkSync(folder, join(home, 'Downloads'));
+    },
+  };
+}
