@@ -9,9 +9,10 @@
 // asked to turn; and on every device that shows the game, its screens wholly
 // inside the page, read from the screenshots' pixels (kept in OUT).
 //   node touch.mjs SITE READSAVE OUT
-import { mkdirSync, writeFileSync } from 'node:fs';
+import { execFileSync } from 'node:child_process';
+import { existsSync, mkdirSync, readFileSync, rmSync, writeFileSync } from 'node:fs';
 import { join } from 'node:path';
-import { launch } from './browser.mjs';
+import { launch } from './driver/chromium.mjs';
 import { check, decode as decodeWith, same, shot as shotIn, sixes, sleep, started, step, stored } from './game.mjs';
 import { blueRuns, decodePng } from './pixels.mjs';
 import { serve } from './server.mjs';
@@ -49,6 +50,12 @@ const Devices = {
   'phone tab sideways': { width: 844, height: 330, dpr: 3, touch: true, ua: Android('Pixel', true) },
   'small phone tab sideways': { width: 780, height: 300, dpr: 3, touch: true, ua: Android('Galaxy A', true) },
   'app on a small phone': { width: 760, height: 336, dpr: 3, touch: true, ua: Android('Galaxy A', true) },
+  // Apple's systems, where Qt takes its own path for the on-screen keyboard:
+  // an iPhone, and an iPad in desktop mode, which says it is a Mac.
+  'iPhone sideways': { width: 844, height: 390, dpr: 3, touch: true, platform: 'iPhone',
+    ua: 'Mozilla/5.0 (iPhone; CPU iPhone OS 18_5 like Mac OS X) AppleWebKit/605.1.15 (KHTML, like Gecko) Version/18.5 Mobile/15E148 Safari/604.1' },
+  'iPad sideways': { width: 1024, height: 768, dpr: 2, touch: true, platform: 'MacIntel',
+    ua: 'Mozilla/5.0 (Macintosh; Intel Mac OS X 10_15_7) AppleWebKit/605.1.15 (KHTML, like Gecko) Version/18.5 Safari/605.1.15' },
   laptop: { width: 1366, height: 768, dpr: 1, touch: false },
 };
 
@@ -59,7 +66,7 @@ async function emulate(page, d) {
   });
   if (d.touch) {
     await page.send('Emulation.setTouchEmulationEnabled', { enabled: true, maxTouchPoints: 5 });
-    await page.send('Emulation.setUserAgentOverride', { userAgent: d.ua, platform: 'Linux armv8l' });
+    await page.send('Emulation.setUserAgentOverride', { userAgent: d.ua, platform: d.platform || 'Linux armv8l' });
   }
 }
 
@@ -173,6 +180,38 @@ async function register(page, name) {
   check(decode(name, files[`/save/${name}.sav`]) === sixes, `${page.device}: ${name} does not hold the four sixes`);
   step(`${page.device}: "${name}" registered by a tap and the keyboard, stored under that name`);
 }
+// The page's own buttons by taps: a player's file downloaded, and brought back
+// in through the chooser that "Загрузить файл игрока…" opens, as another player.
+async function filesByTaps(page, browser, name) {
+  const folder = join(out, `downloads-${page.device}`);
+  rmSync(folder, { recursive: true, force: true });
+  mkdirSync(folder, { recursive: true });
+  await browser.downloadTo(folder);
+  await tapElement(page, 'download');
+  const file = join(folder, `${name}.sav`);
+  for (let i = 0; !existsSync(file); ++i) {
+    check(i < 100, `${page.device}: "Скачать файл игрока" saved nothing`);
+    await sleep(100);
+  }
+  const files = await stored(page);
+  check(readFileSync(file).equals(files[`/save/${name}.sav`]), `${page.device}: the downloaded file differs from the stored one`);
+  const copy = join(folder, 'Копия.sav');
+  execFileSync(readsave, ['Копия', sixes], { cwd: folder });
+  writeFileSync(copy, readFileSync(join(folder, 'save', 'Копия.sav')));
+  await page.send('Page.setInterceptFileChooserDialog', { enabled: true });
+  const chooser = page.event('Page.fileChooserOpened', { timeout: 10000 });
+  await tapElement(page, 'upload');
+  const { backendNodeId } = await chooser;
+  await page.send('DOM.setFileInputFiles', { files: [copy], backendNodeId });
+  await page.until("document.getElementById('note').textContent.includes('загружена')", 10000, 'the upload to be stored');
+  check((await stored(page))['/save/Копия.sav']?.equals(readFileSync(copy)), `${page.device}: the upload is not stored as it came`);
+  // The note goes with a tap, as it came over the game's bottom.
+  const [x, y] = await page.eval(`(() => { const r = document.getElementById('note').getBoundingClientRect();
+                                           return [r.left + r.width / 2, r.top + r.height / 2]; })()`);
+  await tap(page, x, y);
+  await page.until("document.getElementById('note').hidden", 5000, 'the note to go');
+  step(`${page.device}: a player's file downloaded and another uploaded by taps on the page's buttons`);
+}
 async function stake(page) {
   const at = await waitScreen(page, 'stakes');
   await press(page, at, Screens.stakes.firstCard);
@@ -222,7 +261,7 @@ async function leave(page, turnTo) {
 const run = async (device, body) => {
   const browser = await launch({ width: Devices[device].width, height: Devices[device].height });
   try {
-    await body(await visit(browser, device));
+    await body(await visit(browser, device), browser);
   } finally {
     await browser.close();
   }
@@ -313,6 +352,17 @@ try {
       await stake(page);
       if (match)
         await playMatch(page, name);
+      await leave(page);
+    });
+  }
+  // Apple's systems, where Qt's keyboard input lies inside the game's canvas:
+  // the keyboard's letters still reach the name, and the page's own buttons
+  // and file input work by taps.
+  for (const [device, name] of [['iPhone sideways', 'Яблоко'], ['iPad sideways', 'Планшет']]) {
+    await run(device, async (page, browser) => {
+      await register(page, name);
+      await filesByTaps(page, browser, name);
+      await stake(page);
       await leave(page);
     });
   }
