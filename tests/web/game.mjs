@@ -96,6 +96,18 @@ export async function open(browser, url) {
   return page;
 }
 
+// A click, as a mouse makes it, in the middle of one of the page's elements;
+// a folded bar is opened first.
+export async function clickOn(page, id) {
+  if (id !== 'menu' && await page.eval("document.body.classList.contains('folded') && !document.body.classList.contains('open')")) {
+    await clickOn(page, 'menu');
+    await page.until("document.body.classList.contains('open')", 5000, 'the folded bar to open');
+  }
+  const [x, y] = await page.eval(`(() => { const r = document.getElementById(${JSON.stringify(id)}).getBoundingClientRect();
+                                           return [r.left + r.width / 2, r.top + r.height / 2]; })()`);
+  await page.click(x, y);
+}
+
 // The page's answer to a file handed to its "load a file" button: the note it
 // settles on (a stored file is announced once the storage holds it).
 export async function upload(page, path) {

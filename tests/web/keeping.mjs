@@ -141,7 +141,7 @@ try {
   await waitScreen(page, Screen.table, 'table while the browser has not answered');
   check(await page.eval('window.persistAsked') === 1, 'persistence asked for twice');
   await page.eval('window.releasePersist()');
-  await page.until("document.getElementById('keeping').textContent.includes('может стереть')", 10000,
+  await page.until("document.getElementById('keeping').textContent.includes('Браузер может стереть')", 10000,
                    'the page to say that the browser may clear the collections');
   check((await page.eval("document.getElementById('keeping').title")).includes('Скачайте файл игрока'),
         'no advice when the collections are not kept for sure');
@@ -168,7 +168,7 @@ try {
     await page.until("document.getElementById('keeping').textContent.includes('надёжно')", 10000,
                      'the page to say that the collections are kept');
   } else {
-    await page.until("document.getElementById('keeping').textContent.includes('может стереть')", 10000,
+    await page.until("document.getElementById('keeping').textContent.includes('Браузер может стереть')", 10000,
                      'the page to say that the browser may clear the collections');
   }
   await shot(page, 'offline');

@@ -11,7 +11,7 @@ import { execFileSync } from 'node:child_process';
 import { mkdirSync, readFileSync, readdirSync, rmSync, statSync, writeFileSync } from 'node:fs';
 import { join } from 'node:path';
 import { launch } from './driver/index.mjs';
-import { Screen, check, countPushes, decode as decodeWith, open, pushes, same, shot as shotIn, sixes, sleep, step,
+import { Screen, check, clickOn, countPushes, decode as decodeWith, open, pushes, same, shot as shotIn, sixes, sleep, step,
          stored, upload, waitScreen } from './game.mjs';
 
 const [engine, site, probe, readsave, top] = process.argv.slice(2);
@@ -32,7 +32,7 @@ async function downloaded(page, name) {
   const folder = join(out, 'downloads');
   const before = new Map(readdirSync(folder).map((f) => [f, statSync(join(folder, f)).mtimeMs]));
   await page.eval(`document.getElementById('players').value = ${JSON.stringify(name)}`);
-  await page.eval("document.getElementById('download').click()");
+  await clickOn(page, 'download');
   const end = Date.now() + 20000;
   for (;;) {
     const now = readdirSync(folder).filter((f) => !/\.(part|crdownload|download)$/.test(f) &&
@@ -237,7 +237,7 @@ try {
   step(`the match was ${changed[0] < 4 ? 'lost' : 'won'}: exactly the stake card moved`);
 
   // The way out: the page's "leave", the exit screen, "Выход".
-  await page.eval("document.getElementById('leave').click()");
+  await clickOn(page, 'leave');
   await sleep(1500);
   await shot(page, 'exit-screen');
   await page.key('Enter');
