@@ -38,11 +38,11 @@ void answerThePage(FrmMain &main, Module1 &state)
     });
     // Each character as the key that types it, as a keyboard's letters come.
     platform::onTyped([](const QString &text) {
-        for (const uint c : text.toUcs4()) {
+        for (const char32_t c : text.toUcs4()) {
             QObject *target = QApplication::focusObject();
             if (!target)
                 return;
-            const QString one = QString::fromUcs4(reinterpret_cast<const char32_t *>(&c), 1);
+            const QString one = QString::fromUcs4(&c, 1);
             QKeyEvent press(QEvent::KeyPress, Qt::Key_unknown, Qt::NoModifier, one);
             QKeyEvent release(QEvent::KeyRelease, Qt::Key_unknown, Qt::NoModifier, one);
             QApplication::sendEvent(target, &press);
