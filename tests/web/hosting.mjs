@@ -118,16 +118,29 @@ const cases = [
     const page = await visitKept(browser, '/worker/');
     appendFileSync(join(worker, 'sw.js'), '// a worker-only deploy\n');
     server.missing.add('/worker/licences/README.txt');
-    const state = await page.eval(`navigator.serviceWorker.getRegistration().then(async (r) => {
-      await r.update();
-      const w = r.installing;
-      if (!w)
-        return 'no new worker';
-      return w.state === 'redundant' ? w.state : new Promise((resolve) => w.addEventListener('statechange', () => {
-        if (w.state === 'redundant' || w.state === 'installed')
-          resolve(w.state);
-      }));
-    })`);
+    // The new worker is watched from its first moment, whoever asked for it
+    // (the page looks for a newer version too): taking the files the set
+    // holds, it may be installed before update() comes back.
+    const state = await page.eval(`navigator.serviceWorker.getRegistration().then((r) => new Promise((resolve) => {
+      setTimeout(() => resolve('no new worker'), 30000);
+      const watch = (w) => {
+        const settled = () => {
+          if (w.state === 'redundant' || w.state === 'installed')
+            resolve(w.state);
+        };
+        w.addEventListener('statechange', settled);
+        settled();
+      };
+      r.addEventListener('updatefound', () => watch(r.installing));
+      const found = r.installing || r.waiting;
+      if (found)
+        watch(found);
+      r.update().then(() => {
+        const w = r.installing || r.waiting;
+        if (w)
+          watch(w);
+      }, (e) => resolve('update refused: ' + e));
+    }))`);
     // Its set is the one in use, whole already: it may take it as it is.
     check(state === 'installed' || state === 'redundant', `the new worker with a file missing: ${state}`);
     step(`a worker-only deploy with a file missing: the new worker is ${state}`);
