@@ -21,13 +21,14 @@ export function fromJson(text, expression) {
 }
 
 export function withCommon(page) {
-  // Until the expression is true, checked on each of the page's frames.
+  // Until the expression is true, checked on each of the page's frames; an
+  // expression that is a promise counts by what it comes to.
   page.until ??= async (expression, timeout = 60000, what = expression) => {
     const ok = await page.eval(`new Promise((resolve) => {
       const end = performance.now() + ${timeout};
-      const check = () => {
+      const check = async () => {
         let v = false;
-        try { v = !!(${expression}); } catch (e) { v = false; }
+        try { v = !!(await (${expression})); } catch (e) { v = false; }
         if (v || performance.now() > end) resolve(v); else requestAnimationFrame(check);
       };
       check();
