@@ -89,7 +89,9 @@ export async function launch({ width = 1000, height = 700 } = {}) {
     }
   }
 
-  async function openPage(url) {
+  async function openPage(url, { before = [] } = {}) {
+    if (before.length)
+      throw new Error('WebKit\'s WebDriver runs no script before the page\'s own');
     // A window of its own: a tab behind another draws no frames.
     const handle = free || (await http('POST', `${s}/window/new`, { type: 'window' })).handle;
     free = null;
