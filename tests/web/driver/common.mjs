@@ -4,8 +4,19 @@
 import { spawn } from 'node:child_process';
 
 // WebDriver's code points for the keys the tests press by name.
-export const webdriverKeys = { Enter: '\uE007', Tab: '\uE004', ArrowDown: '\uE015', ArrowUp: '\uE013', Escape: '\uE00C',
-                               Space: ' ' };
+const webdriverKeys = { Enter: '\uE007', Tab: '\uE004', ArrowDown: '\uE015', ArrowUp: '\uE013', Escape: '\uE00C',
+                        Space: ' ' };
+// WebDriver's actions (BiDi's and HTTP's alike): a key pressed and let go,
+// and a press of a mouse or a finger at a point.
+export function keyActions(key) {
+  const value = webdriverKeys[key] || key;
+  return [{ type: 'key', id: 'keyboard', actions: [{ type: 'keyDown', value }, { type: 'keyUp', value }] }];
+}
+export const pointerActions = (x, y, pointerType) => [{ type: 'pointer', id: pointerType, parameters: { pointerType },
+  actions: [{ type: 'pointerMove', x: Math.round(x), y: Math.round(y) }, { type: 'pointerDown', button: 0 },
+            { type: 'pointerUp', button: 0 }] }];
+// Two frames on: a screenshot taken then shows what the test just did.
+export const twoFrames = 'new Promise((r) => requestAnimationFrame(() => requestAnimationFrame(r)))';
 
 // Runs an expression in the page (statements allowed; the last one's value
 // is the answer, awaited) and brings back its value as JSON.

@@ -7,7 +7,7 @@ import { spawn } from 'node:child_process';
 import { mkdirSync, mkdtempSync, rmSync, writeFileSync } from 'node:fs';
 import { tmpdir } from 'node:os';
 import { join } from 'node:path';
-import { asJson, display, fromJson, timeoutAfter, webdriverKeys, withCommon } from './common.mjs';
+import { asJson, display, fromJson, keyActions, pointerActions, timeoutAfter, twoFrames, withCommon } from './common.mjs';
 
 export async function launch({ width = 1000, height = 700 } = {}) {
   if (typeof WebSocket === 'undefined')
@@ -100,21 +100,15 @@ export async function launch({ width = 1000, height = 700 } = {}) {
         return fromJson(r.result.value, expression);
       },
       async screenshot() {
-        // A frame drawn after what the test just did.
-        await page.eval('new Promise((r) => requestAnimationFrame(() => requestAnimationFrame(r)))');
+        await page.eval(twoFrames);
         const { data } = await send('browsingContext.captureScreenshot', { context });
         return Buffer.from(data, 'base64');
       },
       async key(key) {
-        const value = webdriverKeys[key] || key;
-        await send('input.performActions', { context, actions: [{ type: 'key', id: 'keyboard', actions: [
-          { type: 'keyDown', value }, { type: 'keyUp', value }] }] });
+        await send('input.performActions', { context, actions: keyActions(key) });
       },
       async click(x, y, pointerType = 'mouse') {
-        await send('input.performActions', { context, actions: [{ type: 'pointer', id: pointerType,
-          parameters: { pointerType }, actions: [
-            { type: 'pointerMove', x: Math.round(x), y: Math.round(y) }, { type: 'pointerDown', button: 0 },
-            { type: 'pointerUp', button: 0 }] }] });
+        await send('input.performActions', { context, actions: pointerActions(x, y, pointerType) });
         await send('input.releaseActions', { context });
       },
       tap(x, y) { return page.click(x, y, 'touch'); },

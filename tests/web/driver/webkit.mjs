@@ -8,7 +8,7 @@ import { mkdirSync, mkdtempSync, rmSync, symlinkSync, writeFileSync } from 'node
 import { createServer } from 'node:net';
 import { tmpdir } from 'node:os';
 import { join } from 'node:path';
-import { asJson, display, fromJson, timeoutAfter, webdriverKeys, withCommon } from './common.mjs';
+import { asJson, display, fromJson, keyActions, pointerActions, timeoutAfter, twoFrames, withCommon } from './common.mjs';
 
 const freePort = () => new Promise((resolve) => {
   const s = createServer().listen(0, '127.0.0.1', () => { const { port } = s.address(); s.close(() => resolve(port)); });
@@ -116,19 +116,14 @@ export async function launch({ width = 1000, height = 700 } = {}) {
         }
       },
       async screenshot() {
-        // The screenshot can show the frame before: two frames on.
-        await page.eval('new Promise((r) => requestAnimationFrame(() => requestAnimationFrame(r)))');
+        await page.eval(twoFrames);
         return Buffer.from(await c('GET', '/screenshot'), 'base64');
       },
       async key(key) {
-        const value = webdriverKeys[key] || key;
-        await c('POST', '/actions', { actions: [{ type: 'key', id: 'keyboard', actions: [
-          { type: 'keyDown', value }, { type: 'keyUp', value }] }] });
+        await c('POST', '/actions', { actions: keyActions(key) });
       },
       async click(x, y, pointerType = 'mouse') {
-        await c('POST', '/actions', { actions: [{ type: 'pointer', id: pointerType, parameters: { pointerType }, actions: [
-          { type: 'pointerMove', x: Math.round(x), y: Math.round(y) }, { type: 'pointerDown', button: 0 },
-          { type: 'pointerUp', button: 0 }] }] });
+        await c('POST', '/actions', { actions: pointerActions(x, y, pointerType) });
         await c('DELETE', '/actions');
       },
       tap(x, y) { return page.click(x, y, 'touch'); },
