@@ -164,6 +164,12 @@ std::function<void()> &leaveHandler()
     return handler;
 }
 
+std::function<bool(const QByteArray &)> &picturesHandler()
+{
+    static std::function<bool(const QByteArray &)> handler;
+    return handler;
+}
+
 std::function<void(const QString &)> &typedHandler()
 {
     static std::function<void(const QString &)> handler;
@@ -181,6 +187,7 @@ PageAnswer pageUpload(const QString &fileName, const QByteArray &bytes, bool rep
 }
 void onLeave(std::function<void()> handler) { leaveHandler() = std::move(handler); }
 void onTyped(std::function<void(const QString &)> handler) { typedHandler() = std::move(handler); }
+void onPictures(std::function<bool(const QByteArray &)> handler) { picturesHandler() = std::move(handler); }
 
 #ifdef Q_OS_WASM
 void announceEnd()
@@ -212,6 +219,13 @@ extern "C" EMSCRIPTEN_KEEPALIVE void morvast_leave()
 {
     if (const auto &handler = platform::leaveHandler())
         handler();
+}
+
+// 1 when the game took the pictures, 0 when they are not this build's.
+extern "C" EMSCRIPTEN_KEEPALIVE int morvast_pictures(const char *bytes, int size)
+{
+    const auto &handler = platform::picturesHandler();
+    return handler && handler(QByteArray(bytes, size)) ? 1 : 0;
 }
 
 extern "C" EMSCRIPTEN_KEEPALIVE void morvast_type(const char *text)

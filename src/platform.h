@@ -30,6 +30,14 @@ inline constexpr bool ScreensFollowThePage = true;
 inline constexpr bool ScreensFollowThePage = false;
 #endif
 
+// Whether the card pictures come after the first screen, as a file of the
+// page's (in a browser), instead of being compiled into the program.
+#ifdef Q_OS_WASM
+inline constexpr bool PicturesFromThePage = true;
+#else
+inline constexpr bool PicturesFromThePage = false;
+#endif
+
 // Flushes Qt's buffer and the system's cache of an open file to the disk.
 bool syncFile(QFileDevice &file, int &err);
 // Makes a rename inside the folder durable; a no-op where the system has no such step.
@@ -54,6 +62,8 @@ void onUpload(UploadHandler handler);
 PageAnswer pageUpload(const QString &fileName, const QByteArray &bytes, bool replace);
 // The page's "leave the game": what closing the main window does on a desktop.
 void onLeave(std::function<void()> handler);
+// The card pictures' file, fetched by the page: whether the game took it.
+void onPictures(std::function<bool(const QByteArray &file)> handler);
 // Text from an on-screen keyboard that came to the page without key events.
 void onTyped(std::function<void(const QString &text)> handler);
 // The player has left the game; the page offers to start it again.

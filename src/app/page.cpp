@@ -6,6 +6,7 @@
 #include <QKeyEvent>
 #include <QPointer>
 
+#include "../assets/cardpictures.h"
 #include "../module1.h"
 #include "../platform.h"
 #include "../players/upload.h"
@@ -24,7 +25,7 @@ QString playerInPlay(ScreenModel &screens, const Module1 &state)
 }
 } // namespace
 
-void answerThePage(FrmMain &main, Module1 &state)
+void answerThePage(FrmMain &main, Module1 &state, CardPictures &pictures)
 {
     platform::onUpload([screens = &main.screens(), state = &state](const QString &fileName, const QByteArray &bytes,
                                                                     bool replace) {
@@ -36,6 +37,7 @@ void answerThePage(FrmMain &main, Module1 &state)
         if (main)
             main->close();
     });
+    platform::onPictures([pictures = &pictures](const QByteArray &file) { return pictures->arrive(file); });
     // Each character as the key that types it, as a keyboard's letters come.
     platform::onTyped([](const QString &text) {
         for (const char32_t c : text.toUcs4()) {

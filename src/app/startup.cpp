@@ -25,7 +25,7 @@ std::unique_ptr<Game> startGame(const std::function<void(const char *)> &mark)
     registerScreens(game->main->screens());
     // A browser page hands in save files from the computer and hears when the
     // player has left; elsewhere there is no page.
-    answerThePage(*game->main, game->state);
+    answerThePage(*game->main, game->state, game->pictures);
     QObject::connect(qApp, &QGuiApplication::lastWindowClosed, [] { platform::announceEnd(); });
     step("main window made");
     // Shown first so the window system maps it while the start-up handler

@@ -8,12 +8,13 @@
 
 #include "../assets/cardpictures.h"
 #include "../module1.h"
+#include "../platform.h"
 #include "../shell/frmmain.h"
 
 struct Game {
     EngineRandom random;
     Module1 state;
-    CardPictures pictures;
+    CardPictures pictures{platform::PicturesFromThePage ? CardPictures::Start::Coming : CardPictures::Start::Here};
     std::unique_ptr<FrmMain> main;
 };
 

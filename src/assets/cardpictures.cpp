@@ -2,11 +2,17 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "cardpictures.h"
 
+#include <QCryptographicHash>
 #include <QGuiApplication>
 #include <QImageReader>
 #include <QLabel>
+#include <QPainter>
+#include <QResource>
+#include <utility>
 
 #include "../cards/catalogue.h"
+
+extern const char PicturesSha256[];
 
 namespace {
 
@@ -25,8 +31,38 @@ QString imageName(int slot)
 
 } // namespace
 
+const QString CardPictures::ComingText = QStringLiteral("Загрузка картинки…");
+
+CardPictures::~CardPictures()
+{
+    if (!file_.isEmpty())
+        QResource::unregisterResource(reinterpret_cast<const uchar *>(file_.constData()));
+}
+
+bool CardPictures::arrive(const QByteArray &file)
+{
+    if (QCryptographicHash::hash(file, QCryptographicHash::Sha256).toHex() != PicturesSha256)
+        return false;
+    if (here_)
+        return true;
+    file_ = file;
+    if (!QResource::registerResource(reinterpret_cast<const uchar *>(file_.constData()))) {
+        file_.clear();
+        return false;
+    }
+    here_ = true;
+    for (const Waiting &w : std::exchange(waiting_, {}))
+        if (w.target && w.target->pixmap().cacheKey() == w.shown)
+            w.target->setPixmap(picture(w.slot));
+    return true;
+}
+
 const QPixmap &CardPictures::picture(int slot)
 {
+    if (!here_) {
+        static const QPixmap none;
+        return none;
+    }
     if (!decoded_.test(slot)) {
         decoded_.set(slot); // once, even where a picture would not decode
         // Pictures drawn at twice the size are used only where the screen has
@@ -78,11 +114,48 @@ QIcon CardPictures::icon()
     return icon;
 }
 
+// In the picture's place while it is coming: the target's background, a
+// card's outline and the words, at the target's size, so that nothing moves
+// when the picture comes.
+static QPixmap standIn(const QLabel *target)
+{
+    const QSize size = target->contentsRect().size().expandedTo(QSize(8, 8));
+    const qreal ratio = target->devicePixelRatioF();
+    QPixmap p(size * ratio);
+    p.setDevicePixelRatio(ratio);
+    p.fill(target->palette().color(target->backgroundRole()));
+    QPainter painter(&p);
+    painter.setRenderHint(QPainter::Antialiasing);
+    painter.setPen(QPen(target->palette().color(QPalette::Dark), 1, Qt::DashLine));
+    painter.drawRoundedRect(QRectF(QPointF(0, 0), QSizeF(size)).adjusted(0.5, 0.5, -0.5, -0.5), 4, 4);
+    QFont font = target->font();
+    font.setPixelSize(11);
+    font.setBold(false);
+    font.setItalic(false);
+    painter.setFont(font);
+    painter.setPen(target->palette().color(QPalette::WindowText));
+    painter.drawText(QRect(QPoint(0, 0), size).adjusted(4, 4, -4, -4), Qt::AlignCenter | Qt::TextWordWrap,
+                     CardPictures::ComingText);
+    return p;
+}
+
+void CardPictures::show(QLabel *target, int slot)
+{
+    std::erase_if(waiting_, [target](const Waiting &w) { return !w.target || w.target == target; });
+    if (here_) {
+        target->setPixmap(picture(slot));
+        return;
+    }
+    const QPixmap p = standIn(target);
+    target->setPixmap(p);
+    waiting_.push_back({target, slot, p.cacheKey()});
+}
+
 void CardPictures::ShowCardFace(QLabel *target, const QString &name)
 {
     const int index = CardIndex(name).value();
     if (index != 0) {
-        target->setPixmap(face(index));
+        show(target, index - 1);
         target->setAccessibleName(name); // a screen reader reads the card a slot shows
     }
 }
@@ -91,7 +164,10 @@ void CardPictures::ShowCardPicture(QLabel *target, const QString &name)
 {
     const int index = CardIndex(name).value();
     if (index != 0) {
-        target->setPixmap(reward(index));
+        show(target, 35 + index);
         target->setAccessibleName(name);
     }
 }
+
+void CardPictures::ShowBack(QLabel *target) { show(target, Back); }
+void CardPictures::ShowCover(QLabel *target) { show(target, Cover); }

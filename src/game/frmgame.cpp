@@ -63,7 +63,7 @@ FrmGame::FrmGame(Context &c) : Screen(c)
         slots_[Rules::Comp1 + i] = cardSlot(this, QStringLiteral("imgComp%1").arg(i + 1), 240 + 1200 * i, 1080);
         slots_[Rules::Moe1 + i] = cardSlot(this, QStringLiteral("imgMoe%1").arg(i + 1), 240 + 1200 * i, 5160);
     }
-    slots_[Rules::Comp1]->setPixmap(ctx.pictures.back());
+    ctx.pictures.ShowBack(slots_[Rules::Comp1]);
     slots_[Rules::Comp1]->setAccessibleName(BackName);
     imgCard = new QLabel(this);
     imgCard->setObjectName(QStringLiteral("imgCard"));
@@ -72,9 +72,9 @@ FrmGame::FrmGame(Context &c) : Screen(c)
     imgFon = new QLabel(this);
     imgFon->setObjectName(QStringLiteral("imgFon"));
     imgFon->setAlignment(Qt::AlignLeft | Qt::AlignTop);
-    imgFon->setPixmap(ctx.pictures.cover());
-    imgFon->setAccessibleName(QStringLiteral("покрывало над ставкой компьютера"));
     imgFon->setGeometry(twipsRect(6720, 840, 4260, 5760));
+    ctx.pictures.ShowCover(imgFon);
+    imgFon->setAccessibleName(QStringLiteral("покрывало над ставкой компьютера"));
     imgTemp = cardSlot(this, QStringLiteral("imgTemp"), 240, 1080);
     imgTemp1 = cardSlot(this, QStringLiteral("imgTemp1"), 1440, 1080);
     imgCard->setAccessibleName(QStringLiteral("ставка компьютера"));
@@ -114,7 +114,7 @@ void FrmGame::Form_Load()
                       slots_[Rules::Moe1], slots_[Rules::Moe2], slots_[Rules::Moe3], slots_[Rules::Moe4],
                       slots_[Rules::Moe5], imgTemp, imgTemp1})
     {
-        l->setPixmap(slots_[Rules::Comp1]->pixmap());
+        ctx.pictures.ShowBack(l);
         l->setAccessibleName(BackName);
     }
     Rules::startMatch(ctx.state);

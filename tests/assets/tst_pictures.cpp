@@ -6,6 +6,7 @@
 
 #include "assets/cardpictures.h"
 #include "cards/catalogue.h"
+#include "picturesfile.h"
 #include "shell/twips.h"
 
 class TstPictures : public QObject {
@@ -150,6 +151,116 @@ private slots:
         p.ShowCardPicture(&b, QStringLiteral("Дама черви"));
         QCOMPARE(a.pixmap().cacheKey(), b.pixmap().cacheKey());
         QCOMPARE(a.pixmap().cacheKey(), p.reward(28).cacheKey());
+    }
+
+    // In a browser the pictures come as a file after the first screen: a
+    // target waits for its picture, and only this build's file ends the wait.
+    void comingPictureWaitsForItsFile_data()
+    {
+        QTest::addColumn<QByteArray>("file");
+        QTest::addColumn<bool>("accepted");
+        const QByteArray real = picturesFile();
+        QByteArray changed = real;
+        changed[changed.size() / 2] = char(changed[changed.size() / 2] ^ 1);
+        QFile icon(CardPictures::resourcePath(QStringLiteral("icon")));
+        QVERIFY(icon.open(QIODevice::ReadOnly));
+        QTest::newRow("this build's file") << real << true;
+        QTest::newRow("nothing") << QByteArray() << false;
+        QTest::newRow("cut short") << real.left(real.size() / 2) << false;
+        QTest::newRow("one bit changed") << changed << false;
+        QTest::newRow("longer") << real + '\0' << false;
+        QTest::newRow("another file") << icon.readAll() << false;
+    }
+    void comingPictureWaitsForItsFile()
+    {
+        QFETCH(QByteArray, file);
+        QFETCH(bool, accepted);
+        CardPictures p(CardPictures::Start::Coming);
+        QLabel slot;
+        slot.setFrameStyle(QFrame::Box);
+        slot.setGeometry(twipsRect(240, 1080, 1125, 1500));
+        p.ShowCardFace(&slot, QStringLiteral("Туз пики"));
+        QVERIFY(!p.here());
+        QVERIFY(p.face(1).isNull());
+        const QPixmap standIn = slot.pixmap();
+        QCOMPARE(standIn.size(), slot.contentsRect().size()); // nothing moves when the picture comes
+        QCOMPARE(slot.accessibleName(), QStringLiteral("Туз пики"));
+        QCOMPARE(p.arrive(file), accepted);
+        QCOMPARE(p.here(), accepted);
+        if (accepted) {
+            QCOMPARE(slot.pixmap().cacheKey(), p.face(CardIndex(QStringLiteral("Туз пики")).value()).cacheKey());
+            QCOMPARE(p.face(1).size(), QSize(71, 96));
+        } else {
+            QCOMPARE(slot.pixmap().cacheKey(), standIn.cacheKey());
+            QVERIFY(p.arrive(picturesFile())); // a wrong file spoils nothing
+            QCOMPARE(slot.pixmap().cacheKey(), p.face(CardIndex(QStringLiteral("Туз пики")).value()).cacheKey());
+        }
+    }
+
+    // Whatever a screen does to a waiting target before the file comes, the
+    // target ends showing what it was last given, never an earlier picture.
+    void waitingTargetShowsWhatItWasLastGiven_data()
+    {
+        QTest::addColumn<QString>("before");
+        QTest::addColumn<QString>("shows");
+        QTest::newRow("another card") << "face Дама черви" << "face Дама черви";
+        QTest::newRow("the card's reward picture") << "reward Туз пики" << "reward Туз пики";
+        QTest::newRow("the back") << "back" << "back";
+        QTest::newRow("the cover") << "cover" << "cover";
+        QTest::newRow("an unknown name") << "face Джокер" << "face Туз пики";
+        QTest::newRow("hidden") << "hide" << "face Туз пики";
+        QTest::newRow("cleared") << "clear" << "nothing";
+        QTest::newRow("a picture of its own") << "own" << "own";
+    }
+    void waitingTargetShowsWhatItWasLastGiven()
+    {
+        QFETCH(QString, before);
+        QFETCH(QString, shows);
+        CardPictures p(CardPictures::Start::Coming);
+        QLabel slot;
+        slot.resize(71, 96);
+        QPixmap own(71, 96);
+        own.fill(Qt::red);
+        auto act = [&](const QString &what) {
+            const QString name = what.section(' ', 1);
+            if (what.startsWith("face"))
+                p.ShowCardFace(&slot, name);
+            else if (what.startsWith("reward"))
+                p.ShowCardPicture(&slot, name);
+            else if (what == "back")
+                p.ShowBack(&slot);
+            else if (what == "cover")
+                p.ShowCover(&slot);
+            else if (what == "hide")
+                slot.hide();
+            else if (what == "clear")
+                slot.clear();
+            else if (what == "own")
+                slot.setPixmap(own);
+        };
+        act(QStringLiteral("face Туз пики"));
+        act(before);
+        QVERIFY(p.arrive(picturesFile()));
+        const QString name = shows.section(' ', 1);
+        const qint64 expected = shows.startsWith("face")     ? p.face(CardIndex(name).value()).cacheKey()
+                                : shows.startsWith("reward") ? p.reward(CardIndex(name).value()).cacheKey()
+                                : shows == "back"            ? p.back().cacheKey()
+                                : shows == "cover"           ? p.cover().cacheKey()
+                                : shows == "own"             ? own.cacheKey()
+                                                             : QPixmap().cacheKey();
+        QCOMPARE(slot.pixmap().cacheKey(), expected);
+    }
+
+    void goneTargetIsLeftAlone()
+    {
+        CardPictures p(CardPictures::Start::Coming);
+        auto *gone = new QLabel;
+        QLabel kept;
+        p.ShowBack(gone);
+        p.ShowBack(&kept);
+        delete gone;
+        QVERIFY(p.arrive(picturesFile()));
+        QCOMPARE(kept.pixmap().cacheKey(), p.back().cacheKey());
     }
 
     void stretchingTargetScales()

@@ -5,6 +5,7 @@
 #include "cards/catalogue.h"
 #include "game/rules.h"
 #include "harness.h"
+#include "picturesfile.h"
 #include "shell/twips.h"
 #include "stakes/frmoutcome.h"
 
@@ -33,7 +34,7 @@ public:
 };
 
 struct Table : Harness {
-    Table()
+    explicit Table(CardPictures::Start pictureStart = CardPictures::Start::Here) : Harness(pictureStart)
     {
         state.PlayerName = "p";
         for (int i = 1; i <= 36; ++i) {
@@ -236,6 +237,49 @@ private slots:
         t.click("frmGame", "cmbStop");
         QCOMPARE(CardPictures::decodeCount(), seen);
         QVERIFY(StandIn::log.isEmpty());
+    }
+
+    // In a browser a table may open before the pictures have come: the hands
+    // play on, each picture's place says it is coming, and when the file comes
+    // each place shows its own picture, those of the latest deal only.
+    void tableOpenedBeforeThePicturesCome()
+    {
+        Table t(CardPictures::Start::Coming);
+        t.open(5);
+        t.rnd.cards({17, 13, 1, 2});
+        t.click("frmGame", "CmbSdacha");
+        t.rnd.cards({21, 29, 9});
+        t.click("frmGame", "cmbNext");
+        t.click("frmGame", "cmbStop");
+        QCOMPARE(t.text("lblBalans"), QStringLiteral("Игровой баланс: 2"));
+        t.rnd.cards({18, 19, 3, 4});
+        t.click("frmGame", "CmbSdacha");
+        QCOMPARE(t.visibleSlots(), (QStringList{"imgTemp", "imgTemp1", "imgMoe1", "imgMoe2"}));
+        const QStringList places{"imgTemp", "imgTemp1", "imgMoe1", "imgMoe2", "imgComp1", "imgComp2", "imgComp3",
+                                 "imgComp4", "imgMoe3", "imgCard"};
+        for (const QString &name : places) {
+            const QLabel *place = t.img(name);
+            QCOMPARE(place->pixmap().size(), place->contentsRect().size());
+        }
+        // The cover shrinks from its foot as the balance grows, as its picture would.
+        QCOMPARE(t.img("imgFon")->pixmap().size(), QSize(284, 384));
+        QCOMPARE(t.img("imgMoe1")->accessibleName(), CardName(18));
+
+        QVERIFY(!t.pictures.arrive(picturesFile().left(1000)));
+        QCOMPARE(t.img("imgMoe1")->pixmap().size(), t.img("imgMoe1")->contentsRect().size());
+        QVERIFY(t.pictures.arrive(picturesFile()));
+        QVERIFY(t.shows("imgMoe1", 18) && t.shows("imgMoe2", 19) && t.shows("imgComp1", 3) && t.shows("imgComp2", 4));
+        // The earlier hand's cards stay in their hidden places, as they would.
+        QVERIFY(t.shows("imgComp3", 29) && t.shows("imgComp4", 9) && t.shows("imgMoe3", 21));
+        for (const char *back : {"imgTemp", "imgTemp1", "imgComp5", "imgMoe4", "imgMoe5"})
+            QCOMPARE(t.img(back)->pixmap().cacheKey(), t.pictures.back().cacheKey());
+        QCOMPARE(t.img("imgFon")->pixmap().cacheKey(), t.pictures.cover().cacheKey());
+        QCOMPARE(t.img("imgCard")->pixmap().cacheKey(), t.pictures.reward(5).cacheKey());
+
+        // From now on pictures come at once.
+        t.rnd.cards({22});
+        t.click("frmGame", "cmbNext");
+        QVERIFY(t.shows("imgMoe3", 22));
     }
 
     void twoAces_data()

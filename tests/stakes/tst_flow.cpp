@@ -369,7 +369,7 @@ private slots:
         QFETCH(QString, screen);
         QFETCH(char, kind);
         Game g;
-        answerThePage(*g.main, g.state);
+        answerThePage(*g.main, g.state, g.pictures);
         EngineRandom r;
         const QByteArray keptCopy = ScrambleSave(Int16(4), InitialMask, r);
         g.startSaved("Last", "0001" + QByteArray(32, '0'));

@@ -27,7 +27,7 @@ struct Harness {
     QStringList messages;
     std::function<void(const QString &)> onMessage;
 
-    Harness()
+    explicit Harness(CardPictures::Start pictureStart = CardPictures::Start::Here) : pictures(pictureStart)
     {
         state.Rnd = &rnd;
         setMessageHandler([this](const QString &text) {
