@@ -34,7 +34,7 @@ version=$(bash tools/version.sh)
 sed "s/@VERSION@/$version/g" packaging/web/index.html >"$site/index.html"
 install -m644 packaging/web/morvast.webmanifest "$site/"
 install -D -m644 -t "$site/page" packaging/web/page/*.js
-install -m644 "$out/src/morvast.js" "$out/src/morvast.wasm" "$out/src/qtloader.js" "$site/"
+install -m644 "$out/src/morvast.js" "$out/src/morvast.wasm" "$out/src/qtloader.js" "$out/cards.rcc" "$site/"
 install -m644 "$out/icons/morvast-64.png" "$site/morvast.png"
 # The installed app's icons, drawn from the same design.
 art=$(mktemp -d)
@@ -72,7 +72,16 @@ install -m644 /usr/share/doc/emscripten/copyright "$lic/Emscripten-copyright.txt
     echo "under the licences in Emscripten-copyright.txt."
 } >"$lic/README.txt"
 
-# Last: the service worker names the set of everything above.
+# The service worker names the set of everything above.
 bash tools/web-offline.sh "$site" >/dev/null
+# Last: for hosts that serve a file's compressed copy where there is one, the
+# larger files of text and code compressed beside themselves, the same bytes
+# on every run (no name or date inside). They are no part of the set.
+find "$site" -type f -size +8k \( -name '*.wasm' -o -name '*.js' -o -name '*.html' -o -name '*.txt' \) -print0 |
+    LC_ALL=C sort -z | while IFS= read -r -d '' f; do
+        gzip -9 -n -c "$f" >"$f.gz"
+        brotli -q 11 -f -n -o "$f.br" "$f"
+        chmod 644 "$f.br"
+    done
 (cd "$site" && find . -type f | sed 's|^\./||' | LC_ALL=C sort) >"$out/site.files"
-echo "web: $site ($(du -sk "$site" | cut -f1) KiB)"
+echo "web: $site ($(du -sk --exclude='*.gz' --exclude='*.br' "$site" | cut -f1) KiB, and copies compressed for hosts)"

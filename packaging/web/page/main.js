@@ -6,6 +6,7 @@
 import './fit.js';
 import { hearKeyboard } from './keyboard.js';
 import { note } from './notes.js';
+import { fetchPictures } from './pictures.js';
 import { askToKeep, attach, checkKeeping, isShut, listPlayers, pushFailed, pushRecovered, shut } from './storage.js';
 import { keepOffline, takeNewerVersion } from './worker.js';
 
@@ -106,10 +107,14 @@ async function start() {
         $('players').disabled = $('upload').disabled = $('leave').disabled = false;
       listPlayers();
       checkKeeping();
-      // Once the game is up and painted: on a first visit the set's own
-      // download and hashing would otherwise slow the start by most of a
-      // second on two cores.
-      setTimeout(keepOffline, 3000);
+      // The service worker comes once the game is up and painted (on a first
+      // visit the set's own download and hashing would otherwise slow the
+      // start by most of a second on two cores) and has its pictures: the set
+      // then finds every file the page has fetched in the browser's cache, and
+      // the page has taken its pictures from its own set, never from a newer
+      // one that took over.
+      const settled = new Promise((resolve) => setTimeout(resolve, 3000));
+      Promise.all([fetchPictures(module), settled]).then(keepOffline);
     },
   });
   if (!loader.canLoadQt) {

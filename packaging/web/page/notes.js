@@ -20,6 +20,11 @@ export function note(text, isBad = false) {
   bad = !!text && isBad;
   show();
 }
+// Puts the message away if it is still this one.
+export function unnote(text) {
+  if (text && message === text)
+    note('');
+}
 export function storeBehind(text) {
   behind = text;
   show();

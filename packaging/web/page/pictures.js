@@ -1,0 +1,55 @@
+// SPDX-FileCopyrightText: 2026 The Morvast developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+// The card pictures: one file of the site, fetched once the first screen is
+// up, so that the first screen waits for nothing it does not show. The game
+// takes the file only if it is its own build's (it knows the file's hash);
+// until then each picture's place says that it is coming. A fetch that fails
+// is tried again, with growing pauses and at once when the browser is back
+// online, and the strip says so.
+import { note, unnote } from './notes.js';
+
+const sleep = (ms) => new Promise((resolve) => {
+  const done = () => { clearTimeout(timer); removeEventListener('online', done); resolve(); };
+  const timer = setTimeout(done, ms);
+  addEventListener('online', done);
+});
+
+// The bytes go through memory of the game's own, never its stack.
+function hand(module, bytes) {
+  const at = module._malloc(Math.max(bytes.length, 1));
+  try {
+    module.writeArrayToMemory(bytes, at);
+    return module.ccall('morvast_pictures', 'number', ['number', 'number'], [at, bytes.length]) === 1;
+  } finally {
+    module._free(at);
+  }
+}
+
+// Resolves once the game has its pictures.
+export async function fetchPictures(module) {
+  let said = '';
+  const say = (text, bad = false) => { unnote(said); said = text; note(text, bad); };
+  // Revalidated where the browser holds a copy: the service worker's set
+  // answers first where there is one.
+  let cache = 'no-cache';
+  for (let pause = 2000; ; pause = Math.min(pause * 2, 60000)) {
+    let why;
+    try {
+      const response = await fetch('cards.rcc', { cache });
+      if (!response.ok)
+        throw new Error(`сайт ответил ошибкой ${response.status}`);
+      const bytes = new Uint8Array(await response.arrayBuffer());
+      if (hand(module, bytes)) {
+        unnote(said);
+        return;
+      }
+      // Another build's file: past every cache, the host's own.
+      cache = 'reload';
+      why = 'с сайта пришли картинки другой версии игры. Если так и останется, откройте игру заново';
+    } catch (e) {
+      why = e instanceof TypeError ? 'нет связи с сайтом' : e.message;
+    }
+    say(`Картинки карт ещё не загружены: ${why}. Новая попытка через ${Math.round(pause / 1000)} с.`);
+    await sleep(pause);
+  }
+}
