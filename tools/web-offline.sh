@@ -2,13 +2,14 @@
 # SPDX-FileCopyrightText: 2026 The Morvast developers
 # SPDX-License-Identifier: GPL-3.0-or-later
 # Writes SITE/sw.js, the service worker that keeps the site's files as one set
-# for starting offline: every file of SITE but sw.js itself, each with its
-# SHA-256, and the set named by a hash of that list.
+# for starting offline: every file of SITE but sw.js itself and the copies
+# compressed for hosts (.gz, .br), each with its SHA-256, and the set named by
+# a hash of that list.
 #   tools/web-offline.sh SITE
 set -euo pipefail
 top=$(cd "$(dirname "$0")/.." && pwd)
 site=$1
-list=$(cd "$site" && find . -type f ! -name sw.js | sed 's|^\./||' | LC_ALL=C sort | tr '\n' '\0' | xargs -0 sha256sum)
+list=$(cd "$site" && find . -type f ! -name sw.js ! -name '*.gz' ! -name '*.br' | sed 's|^\./||' | LC_ALL=C sort | tr '\n' '\0' | xargs -0 sha256sum)
 version=$(printf '%s\n' "$list" | sha256sum | cut -c1-16)
 files=$(printf '%s\n' "$list" | python3 -c '
 import json, sys

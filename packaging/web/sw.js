@@ -14,9 +14,11 @@ const Kept = `morvast ${Version} ${Folder}`;
 
 const hex = (buffer) => [...new Uint8Array(buffer)].map((b) => b.toString(16).padStart(2, '0')).join('');
 
-// A new set is fetched whole, past the browser's HTTP cache, and checked file
-// by file against its hashes (a site replaced halfway through would mix two
-// builds): a set that is not whole is not installed. It then waits until a
+// A new set is fetched whole and checked file by file against its hashes (a
+// site replaced halfway through would mix two builds): a set that is not
+// whole is not installed. What the page has fetched already is asked of the
+// host again, and a host that answers "not modified" sends nothing: a first
+// visit downloads each file once. It then waits until a
 // page that has loaded all it needs lets it take over ('take'): the running
 // game is never swapped, and the next start loads everything from the new set.
 self.addEventListener('install', (event) => {
@@ -25,18 +27,31 @@ self.addEventListener('install', (event) => {
     // this build's already, and a failed install must not delete it.
     const had = await caches.has(Kept);
     const cache = await caches.open(Kept);
+    // The page is asked for at the address a player opened it by (the folder,
+    // mostly), which is the one the browser holds.
+    const page = (await self.clients.matchAll({ type: 'window', includeUncontrolled: true }))
+      .map((client) => new URL(client.url))
+      .find((u) => u.origin + u.pathname === Folder || u.origin + u.pathname === new URL('index.html', Folder).href);
     try {
       await Promise.all(Object.entries(Files).map(async ([file, sha256]) => {
         const url = new URL(file, Folder);
         const kept = had && await cache.match(url);
         if (kept && !kept.redirected)
           return;
-        const response = await fetch(new Request(url, { cache: 'reload' }));
-        if (!response.ok)
-          throw new Error(`${file}: ${response.status}`);
-        const body = await response.arrayBuffer();
-        if (hex(await crypto.subtle.digest('SHA-256', body)) !== sha256)
-          throw new Error(`${file} is not of this build`);
+        const from = file === 'index.html' && page ? new URL(page.pathname + page.search, Folder) : url;
+        // A host that calls a changed file unchanged (the same date and size)
+        // is asked once more, for the file itself.
+        let response, body;
+        for (const mode of ['no-cache', 'reload']) {
+          response = await fetch(new Request(from, { cache: mode }));
+          if (!response.ok)
+            throw new Error(`${file}: ${response.status}`);
+          body = await response.arrayBuffer();
+          if (hex(await crypto.subtle.digest('SHA-256', body)) === sha256)
+            break;
+          if (mode === 'reload')
+            throw new Error(`${file} is not of this build`);
+        }
         // Kept as the file itself: a host that redirects index.html to the
         // folder gives a redirected response, which a browser refuses as the
         // answer to a page's load.
