@@ -29,9 +29,10 @@ if [ "${1:-build}" = windows ]; then
                wine wine64 xvfb xauth xdotool x11-utils nsis icoutils zip unzip libx11-dev imagemagick)
 fi
 if [ "${1:-build}" = web ] || [ "${1:-build}" = web-test ]; then
-    # Qt's source through apt, Ninja for its build, Debian's Emscripten, and
-    # fonttools to cut the faces the page carries down to Latin and Cyrillic.
-    packages+=(dpkg-dev ninja-build python3 emscripten fonttools)
+    # Qt's source through apt, Ninja for its build, Debian's Emscripten,
+    # fonttools to cut the faces the page carries down to Latin and Cyrillic,
+    # and brotli for the copies compressed for hosts.
+    packages+=(dpkg-dev ninja-build python3 emscripten fonttools brotli)
 fi
 if [ "${1:-build}" = web-test ]; then
     # The three engines the site is played in, driven by Node (which emscripten
