@@ -6,8 +6,9 @@
 # Firefox ESR and WebKitGTK (Safari's engine), each on an X server of its own.
 # In each, the game itself (tests/web/site.mjs) and how the browser keeps it
 # and its collections (tests/web/keeping.mjs); in Chromium alone, on hosts as
-# they are and through starts that fail (tests/web/hosting.mjs), and on
-# tablets and phones by touch (tests/web/touch.mjs). The screenshots stay in
+# they are and through starts that fail (tests/web/hosting.mjs), on tablets
+# and phones by touch (tests/web/touch.mjs), and a first visit over a phone's
+# link (tests/web/firstvisit.mjs). The screenshots stay in
 # build-web/web-test/.
 #   tools/test-web.sh [ENGINE...]   the engines to play in; all three by default
 set -euo pipefail
@@ -46,4 +47,5 @@ done
 [[ " ${engines[*]} " == *" chromium "* ]] || { echo "web: passed in $(( $(date +%s) - start )) s"; exit 0; }
 node tests/web/hosting.mjs "$top/build-web/site" "$out"
 node tests/web/touch.mjs "$top/build-web/site" "$top/build/tests/morvast-readsave" "$out"
+node tests/web/firstvisit.mjs "$top/build-web/site" "$top/build-web/art" "$out"
 echo "web: passed in $(( $(date +%s) - start )) s"
