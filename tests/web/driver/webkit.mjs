@@ -58,7 +58,7 @@ export async function launch({ width = 1000, height = 700 } = {}) {
       args: ['--automation', '--features=+StorageAPI,+StorageAPIEstimate'] } } } }, 60000);
   const s = `/session/${session.sessionId}`;
   await http('POST', `${s}/timeouts`, { script: 20000, pageLoad: 120000 });
-  let answer = () => true;
+  let answer = () => true, evals = 0;
   const dialogs = [];
   let current = await http('GET', `${s}/window`);
   // A window that a page may take: the first, and the last one closed, since
@@ -103,16 +103,22 @@ export async function launch({ width = 1000, height = 700 } = {}) {
       handle, console: [],
       async go(to) { await c('POST', '/url', { url: to }); },
       async reload() { await c('POST', '/refresh', {}); },
+      // Every script runs to its end at once, never waiting inside the page:
+      // a prompt that the page opened while an asynchronous script waited
+      // ended it with no value, or left WebKitWebDriver never answering at
+      // all. One script starts the expression; others read its value once it
+      // is there. A prompt in the way of either is answered first (command).
       async eval(expression) {
-        const script = `const done = arguments[0]; ${asJson(expression)}.then(done);`;
-        // A prompt that opens while a script waits ends it with no value, and
-        // stays open: it is answered, and the script run again (the tests'
-        // scripts that may meet one only read and wait).
+        const key = JSON.stringify(`e${++evals}`);
+        await c('POST', '/execute/sync', { script: `(window.__morvastEvals ||= {})[${key}] = null;
+          ${asJson(expression)}.then((r) => { if (window.__morvastEvals) window.__morvastEvals[${key}] = r; }); return 0;`, args: [] });
         for (;;) {
-          const r = await c('POST', '/execute/async', { script, args: [] });
+          const r = await c('POST', '/execute/sync', { script: `const all = window.__morvastEvals || {}, r = all[${key}];
+            if (r !== null) delete all[${key}]; return r === undefined ? '{}' : r;`, args: [] });
+          // Gone with its page: as a script that a new page cut short.
           if (r !== null)
             return fromJson(r, expression);
-          await answerPrompt();
+          await new Promise((resolve) => setTimeout(resolve, 10));
         }
       },
       async screenshot() {
