@@ -14,6 +14,7 @@
 #include <QPainterPath>
 #include <QRadialGradient>
 #include <QRandomGenerator>
+#include <QTemporaryDir>
 #include <QTextStream>
 #include <QtMath>
 #include <cstdio>
@@ -99,8 +100,41 @@ QFont font(const QString &family, double pixelSize, bool bold)
     QFont f(family);
     f.setPixelSize(qMax(1, qRound(pixelSize)));
     f.setBold(bold);
-    f.setStyleStrategy(QFont::PreferAntialias);
+    f.setStyleStrategy(QFont::StyleStrategy(QFont::PreferAntialias | QFont::NoSubpixelAntialias));
+    f.setHintingPreference(QFont::PreferVerticalHinting);
     return f;
+}
+
+// Every download carries these pictures, so they must be the same on every
+// machine: the faces are found through a fontconfig of our own that sees the
+// Liberation files alone and says how they are rendered, whatever other
+// fonts and rules the machine has (a browser's, Wine's, a desktop's).
+const char *const LiberationDir = "/usr/share/fonts/truetype/liberation";
+
+bool useOwnFontconfig(const QTemporaryDir &dir)
+{
+    const QString path = dir.filePath(QStringLiteral("fonts.conf"));
+    QFile f(path);
+    if (!dir.isValid() || !f.open(QIODevice::WriteOnly))
+        return false;
+    QTextStream(&f) << "<?xml version=\"1.0\"?>\n<!DOCTYPE fontconfig SYSTEM \"urn:fontconfig:fonts.dtd\">\n"
+                       "<fontconfig>\n  <dir>" << LiberationDir << "</dir>\n"
+                       "  <cachedir>" << dir.filePath(QStringLiteral("cache")) << "</cachedir>\n"
+                       "  <match target=\"font\">\n"
+                       "    <edit name=\"antialias\" mode=\"assign\"><bool>true</bool></edit>\n"
+                       "    <edit name=\"hinting\" mode=\"assign\"><bool>true</bool></edit>\n"
+                       "    <edit name=\"hintstyle\" mode=\"assign\"><const>hintslight</const></edit>\n"
+                       "    <edit name=\"autohint\" mode=\"assign\"><bool>false</bool></edit>\n"
+                       "    <edit name=\"rgba\" mode=\"assign\"><const>none</const></edit>\n"
+                       "    <edit name=\"lcdfilter\" mode=\"assign\"><const>lcdnone</const></edit>\n"
+                       "    <edit name=\"embeddedbitmap\" mode=\"assign\"><bool>false</bool></edit>\n"
+                       "    <edit name=\"embolden\" mode=\"assign\"><bool>false</bool></edit>\n"
+                       "  </match>\n</fontconfig>\n";
+    f.close();
+    qputenv("FONTCONFIG_FILE", QFile::encodeName(path));
+    qunsetenv("FONTCONFIG_PATH");
+    qunsetenv("FONTCONFIG_SYSROOT");
+    return f.error() == QFile::NoError;
 }
 
 QImage canvas(int w, int h, int scale, QColor fill = Qt::white)
@@ -624,6 +658,11 @@ bool writeResourceList(const QString &path, const QStringList &files)
 
 int main(int argc, char **argv)
 {
+    const QTemporaryDir fontconfig;
+    if (!useOwnFontconfig(fontconfig)) {
+        std::fprintf(stderr, "artgen: cannot write a fontconfig of its own\n");
+        return 1;
+    }
     QGuiApplication app(argc, argv);
     QCommandLineParser cl;
     cl.addPositionalArgument("outdir", "where the pictures go");
