@@ -76,6 +76,11 @@
         });
     }
 
+    // The game's main has returned with its first screen built, which the
+    // browser's next frame paints.
+    Module.postRun = Module.postRun || [];
+    Module.postRun.push(function () { say('running'); });
+
     Module.preRun = Module.preRun || [];
     Module.preRun.push(function () {
         performance.mark('morvast-prerun');

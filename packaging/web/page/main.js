@@ -25,8 +25,14 @@ function stop(text, again = 'Попробовать снова') {
 }
 const cannotLoad = (why) => stop('Игру не удалось загрузить: ' + why);
 
+// Once the first screen is painted: the frame after the game's main
+// returned has drawn it.
+let painted;
+const firstScreen = new Promise((resolve) => { painted = resolve; });
+
 window.morvastPage = {
   ready(m) { module = m; attach(m); hearKeyboard(m); },
+  running() { requestAnimationFrame(() => requestAnimationFrame(painted)); },
   saved() { listPlayers(); },
   firstSave() { askToKeep(); },
   secondTab() {
@@ -107,14 +113,15 @@ async function start() {
         $('players').disabled = $('upload').disabled = $('leave').disabled = false;
       listPlayers();
       checkKeeping();
-      // The service worker comes once the game is up and painted (on a first
-      // visit the set's own download and hashing would otherwise slow the
-      // start by most of a second on two cores) and has its pictures: the set
-      // then finds every file the page has fetched in the browser's cache, and
-      // the page has taken its pictures from its own set, never from a newer
-      // one that took over.
+      // The pictures come once the first screen is painted, which waits for
+      // nothing it does not show. The service worker comes once the game is
+      // up (on a first visit the set's own download and hashing would
+      // otherwise slow the start by most of a second on two cores) and has
+      // its pictures: the set then finds every file the page has fetched in
+      // the browser's cache, and the page has taken its pictures from its own
+      // set, never from a newer one that took over.
       const settled = new Promise((resolve) => setTimeout(resolve, 3000));
-      Promise.all([fetchPictures(module), settled]).then(keepOffline);
+      Promise.all([firstScreen.then(() => fetchPictures(module)), settled]).then(keepOffline);
     },
   });
   if (!loader.canLoadQt) {
