@@ -7,10 +7,12 @@
 # for the bare program (bench/baseline.cpp built by the same web Qt),
 # alternately, each in a fresh browser profile; then the game's second visit,
 # from its service worker with the server stopped, against its first.
-#   tools/bench-web.sh [RUNS]     (default 11 each)
+# Last, a first visit over a phone's link, in two profiles (bench/web/phone.mjs).
+#   tools/bench-web.sh [RUNS [PHONE_RUNS]]     (default 11 and 3 each)
 set -euo pipefail
 cd "$(dirname "$0")/.."
 runs=${1:-11}
+phone_runs=${2:-3}
 bash tools/web.sh >/dev/null
 bash tools/deps.sh web-test
 command -v brotli >/dev/null || { echo "bench-web: needs brotli (apt-get install brotli)" >&2; exit 2; }
@@ -32,10 +34,10 @@ row() { # NAME FILES...
     total=($((total[0] + raw)) $((total[1] + gz)) $((total[2] + br)))
     echo "| $name | $raw | $gz | $br |"
 }
-for f in $(cd build-web/site && find . -maxdepth 1 -type f | sed 's|^\./||' | LC_ALL=C sort); do
+for f in $(cd build-web/site && find . -maxdepth 1 -type f ! -name '*.gz' ! -name '*.br' | sed 's|^\./||' | LC_ALL=C sort); do
     row "$f" "build-web/site/$f"
 done
-mapfile -t licences < <(find build-web/site/licences -type f)
+mapfile -t licences < <(find build-web/site/licences -type f ! -name '*.gz' ! -name '*.br')
 row "licences/ (${#licences[@]} files, each compressed alone)" "${licences[@]}"
 echo "| all | ${total[0]} | ${total[1]} | ${total[2]} |"
 
@@ -44,3 +46,4 @@ serve build-web /tmp/morvast-bench-web.log
 node bench/web/firstpaint.mjs "$runs" "game=http://127.0.0.1:$port/site/" \
     "bare=http://127.0.0.1:$port/bench/web/bench-baseline.html"
 node bench/web/secondvisit.mjs "$runs" "$PWD/build-web/site"
+node bench/web/phone.mjs "$phone_runs" "$PWD/build-web/site" "$PWD/build-web/bench/web"

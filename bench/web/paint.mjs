@@ -8,9 +8,14 @@ import { showsTitleBar } from '../../tests/web/pixels.mjs';
 const Registration = 561; // the registration screen's title bar, in pixels
 const sleep = (ms) => new Promise((r) => setTimeout(r, ms));
 
-export async function timeToFirstScreen(browser, page, url, settle = 12000) {
+// `from`, when given, is a promise that ends before the first screen can be
+// painted: frames are taken from then on, so that a slow link does not fill
+// the memory with frames of the loading page.
+export async function timeToFirstScreen(browser, page, url, settle = 12000, from = null) {
   const frames = [];
-  page.send('Page.startScreencast', { format: 'png', everyNthFrame: 1 });
+  const watch = () => page.send('Page.startScreencast', { format: 'png', everyNthFrame: 1 });
+  if (!from)
+    watch();
   const stop = browser.on((m) => {
     if (m.method === 'Page.screencastFrame' && m.sessionId === page.sessionId) {
       frames.push({ at: m.params.metadata.timestamp * 1000, png: Buffer.from(m.params.data, 'base64') });
@@ -18,6 +23,10 @@ export async function timeToFirstScreen(browser, page, url, settle = 12000) {
     }
   });
   await page.go(url);
+  if (from) {
+    await from;
+    watch();
+  }
   await sleep(settle);
   await page.send('Page.stopScreencast');
   stop();
