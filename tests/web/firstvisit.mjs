@@ -18,7 +18,7 @@
 import { mkdirSync, readFileSync, readdirSync, statSync, writeFileSync } from 'node:fs';
 import { join, relative } from 'node:path';
 import { launch } from './driver/chromium.mjs';
-import { Screen, check, shot as shotIn, sleep, started, step, waitScreen } from './game.mjs';
+import { Screen, check, shot as shotIn, sleep, stakeFirstCard, started, step, waitScreen } from './game.mjs';
 import { decodePng } from './pixels.mjs';
 import { gzip, serve } from './server.mjs';
 
@@ -88,10 +88,7 @@ try {
   await page.type('Гость');
   await page.key('Enter');
   await waitScreen(page, Screen.stakes, 'stake screen');
-  await page.key('ArrowDown');
-  await page.key('Tab');
-  await page.key('Enter');
-  await waitScreen(page, Screen.table, 'table');
+  await stakeFirstCard(page);
   await page.key('Enter');
   await sleep(1000);
   let png = await shot(page, 'coming');

@@ -40,6 +40,14 @@ export async function waitScreen(page, width, what, timeout = 30000) {
   throw new Error(`no ${what}: the widest title bar is ${seen?.width} px`);
 }
 
+// On the stake screen: the first card staked by keys, and on to the table.
+export async function stakeFirstCard(page, what = 'table') {
+  await page.key('ArrowDown');
+  await page.key('Tab');
+  await page.key('Enter');
+  return waitScreen(page, Screen.table, what);
+}
+
 // The files in the browser's own storage for the site (IDBFS's IndexedDB
 // store), read through the page: path to bytes.
 export async function stored(page) {

@@ -15,7 +15,7 @@ import { appendFileSync, cpSync, mkdirSync, readFileSync, rmSync, writeFileSync 
 import { join } from 'node:path';
 import { launch } from './driver/index.mjs';
 import { Screen, check, decode as decodeWith, same, shot as shotIn, sixes, sleep, started, step, stored, upload,
-         waitScreen } from './game.mjs';
+         stakeFirstCard, waitScreen } from './game.mjs';
 import { serve } from './server.mjs';
 
 const [engine, siteDir, probeDir, readsave, outTop] = process.argv.slice(2);
@@ -209,10 +209,7 @@ try {
                    'the page to say that a new version is ready');
   const newSet = `morvast ${version} ${site}`;
   await page.until(`caches.keys().then((k) => k.join() === ${JSON.stringify(newSet)})`, 60000, 'the new set to take over');
-  await page.key('ArrowDown');
-  await page.key('Tab');
-  await page.key('Enter');
-  await waitScreen(page, Screen.table, 'table of the first build after the update arrived');
+  await stakeFirstCard(page, 'table of the first build after the update arrived');
   await page.key('Enter');
   await sleep(500);
   const running = await page.eval("[window.morvastBuild, window.morvastWasmBuild, document.querySelector('meta[name=morvast-build]')]");

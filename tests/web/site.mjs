@@ -12,7 +12,7 @@ import { mkdirSync, readFileSync, readdirSync, rmSync, statSync, writeFileSync }
 import { join } from 'node:path';
 import { launch } from './driver/index.mjs';
 import { Screen, check, clickOn, countPushes, decode as decodeWith, open, pushes, same, shot as shotIn, sixes, sleep, step,
-         stored, upload, waitScreen } from './game.mjs';
+         stakeFirstCard, stored, upload, waitScreen } from './game.mjs';
 
 const [engine, site, probe, readsave, top] = process.argv.slice(2);
 const out = join(top, engine);
@@ -211,10 +211,7 @@ try {
 
   // A whole match by keys: the first card staked, then "Сдача" until the
   // match ends, which the outcome screen shows by saving.
-  await page.key('ArrowDown');
-  await page.key('Tab');
-  await page.key('Enter');
-  await waitScreen(page, Screen.table, 'table');
+  await stakeFirstCard(page);
   await shot(page, 'table');
   await page.eval('window.morvastPushes = 0');
   let hands = 0;
