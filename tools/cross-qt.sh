@@ -40,7 +40,7 @@ toolchain=$top/cmake/mingw-w64-x86_64.cmake
 options+=("${qt_unused[@]}")
 # The Windows style plugin includes the input dialog's header unconditionally.
 options+=(-DFEATURE_inputdialog=ON)
-want="qt6-base $qt_version; $(sha256sum "$toolchain" | cut -c1-16); ${options[*]}"
+want="qt6-base $qt_version; $qt_same_everywhere; $(sha256sum "$toolchain" | cut -c1-16); ${options[*]}"
 qt_lock "$cache"
 qt_cached "$cache" "$want" && exit 0
 

@@ -22,6 +22,7 @@ for feature in \
     concurrent; do
     qt_unused+=("-DFEATURE_$feature=OFF")
 done
+qt_build_folder=/build/qt
 qt_log() { echo "$(basename "$0" .sh): $*" >&2; }
 
 # qt_lock CACHE: holds CACHE's lock until the script ends, so that a second
@@ -87,26 +88,39 @@ for rel in sys.stdin.read().split():
 ' "$1" "$2"
 }
 
+# How a Qt is made the same on every machine, part of both caches' stamps:
+# the build folder, random, is mapped away in what the compiler writes and in
+# the installed text files; the prefix compiled in is a fixed one, whatever
+# folder holds the caches; rcc's dates come from the source package.
+qt_same_everywhere="build folder as $qt_build_folder; prefix /opt/morvast/<cache>; dates of the source"
+
 # qt_build CACHE WANT TOOLCHAIN_FILE [CMAKE_OPTION ...]: configures, builds and
 # installs into CACHE/qt (the caller has made CACHE afresh), with the
 # licences and the source's version and options in CACHE/qt/share/morvast,
 # then stamps CACHE with WANT and prints the prefix.
 qt_build() {
-    local cache=$1 want=$2 toolchain=$3 start work src
+    local cache=$1 want=$2 toolchain=$3 start work src prefix dated
     shift 3
     start=$(date +%s)
     work=$(mktemp -d "${TMPDIR:-/var/tmp}/morvast-qt.XXXXXX")
     # shellcheck disable=SC2064 # the folder is known now
     trap "rm -rf '$work'" EXIT
     src=$(qt_source "$work")
+    prefix=/opt/morvast/$(basename "$cache")
+    dated=$(dpkg-parsechangelog -l "$src/debian/changelog" -STimestamp)
+    SOURCE_DATE_EPOCH=$dated \
+    CFLAGS="-ffile-prefix-map=$work=$qt_build_folder" CXXFLAGS="-ffile-prefix-map=$work=$qt_build_folder" \
     cmake -S "$src" -B "$work/build" -G Ninja -DCMAKE_TOOLCHAIN_FILE="$toolchain" \
         -DQT_HOST_PATH=/usr -DQT_HOST_PATH_CMAKE_DIR="$qt_host_cmake" \
-        -DCMAKE_INSTALL_PREFIX="$cache/qt" "$@" > "$work/configure.log" 2>&1 \
+        -DCMAKE_INSTALL_PREFIX="$prefix" "$@" > "$work/configure.log" 2>&1 \
         || { tail -n 60 "$work/configure.log" >&2; return 1; }
     qt_log "configured in $(( $(date +%s) - start )) s"
-    cmake --build "$work/build" --parallel "$(nproc)" > "$work/build.log" 2>&1 \
+    SOURCE_DATE_EPOCH=$dated cmake --build "$work/build" --parallel "$(nproc)" > "$work/build.log" 2>&1 \
         || { grep -B5 -A20 -m3 'error' "$work/build.log" >&2; tail -n 40 "$work/build.log" >&2; return 1; }
-    cmake --install "$work/build" > /dev/null
+    DESTDIR="$work/stage" cmake --install "$work/build" > /dev/null
+    mv "$work/stage$prefix" "$cache/qt"
+    # qmake's and pkg-config's files name the build folder, gone after this.
+    grep -rlIZ -- "$work" "$cache/qt" | xargs -0r sed -i "s|$work|$qt_build_folder|g"
     qt_notices "$src" "$cache/qt/share/morvast/notices"
     printf 'qt6-base %s\n%s\n' "$qt_version" "$*" > "$cache/qt/share/morvast/source.txt"
     echo "$want" > "$cache/.complete"

@@ -29,7 +29,7 @@ options=(
     -DFEATURE_zstd=OFF -DFEATURE_icu=OFF -DFEATURE_fontconfig=OFF -DFEATURE_pkg_config=OFF
 )
 options+=("${qt_unused[@]}")
-want="qt6-base $qt_version; emscripten $emversion; ${options[*]}"
+want="qt6-base $qt_version; $qt_same_everywhere; emscripten $emversion; ${options[*]}"
 # Qt's CMake looks for an emsdk layout ($EMSDK/.emscripten naming the root,
 # emcc under it): a small one in the cache points at Debian's emcc.
 export EMSDK=$cache/emsdk
