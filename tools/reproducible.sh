@@ -6,7 +6,10 @@
 #                                       the Debian package and the site there
 #   tools/reproducible.sh compare DIR   compares them with this tree's own
 #                                       (build/*.deb, build-web/site), and shows
-#                                       any difference with diffoscope
+#                                       any difference with diffoscope, and
+#                                       looks in every download for a folder of
+#                                       this machine: the checkouts, the Qts'
+#                                       caches and the folders they were built in
 # Both trees take their dates from the last commit (SOURCE_DATE_EPOCH).
 set -euo pipefail
 cd "$(dirname "$0")/.."
@@ -43,6 +46,22 @@ compare)
         show build-web/site "$again/build-web/site" >&2
         bad=1
     fi
+    # Two builds here share the Qts, so only this finds a machine's folder
+    # that another machine's build would not have.
+    source tools/roots.sh
+    unpacked=$(mktemp -d)
+    trap 'rm -rf "$unpacked"' EXIT
+    dpkg-deb -x "$deb" "$unpacked/deb"
+    places=("$unpacked/deb" build-web/site)
+    [ -d build-windows/stage ] && places+=(build-windows/stage)
+    for folder in "$top/" "$again/" "$roots/" /morvast-qt.; do
+        if found=$(grep -rlaF -- "$folder" "${places[@]}"); then
+            echo "reproducible: these downloads name $folder, a folder of this machine:" >&2
+            echo "$found" | sed "s|^$unpacked/||" >&2
+            bad=1
+        fi
+    done
+    [ "$bad" = 1 ] || echo "reproducible: no download names a folder of this machine"
     exit "$bad"
     ;;
 *)
