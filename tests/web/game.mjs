@@ -40,6 +40,24 @@ export async function waitScreen(page, width, what, timeout = 30000) {
   throw new Error(`no ${what}: the widest title bar is ${seen?.width} px`);
 }
 
+// Deals until ended(screenshot) says the match is over, and returns how many.
+// Each deal waits until the page has drawn the one before: a deal sent while
+// the deciding one is still being handled would land on the outcome screen
+// and close it.
+export async function dealToTheEnd(page, deal, ended, shoot = () => page.screenshot()) {
+  let before = await shoot();
+  for (let deals = 1; deals <= 400; ++deals) {
+    await deal();
+    let now = await shoot();
+    for (const end = Date.now() + 5000; now.equals(before) && Date.now() < end; now = await shoot())
+      await sleep(50);
+    if (ended(now))
+      return deals;
+    before = now;
+  }
+  throw new Error('no end of the match in 400 deals');
+}
+
 // On the stake screen: the first card staked by keys, and on to the table.
 export async function stakeFirstCard(page, what = 'table') {
   await page.key('ArrowDown');

@@ -11,8 +11,9 @@ import { execFileSync } from 'node:child_process';
 import { mkdirSync, readFileSync, readdirSync, rmSync, statSync, writeFileSync } from 'node:fs';
 import { join } from 'node:path';
 import { launch } from './driver/index.mjs';
-import { Screen, check, clickOn, countPushes, decode as decodeWith, open, pushes, same, shot as shotIn, sixes, sleep, step,
+import { Screen, check, clickOn, countPushes, dealToTheEnd, decode as decodeWith, open, pushes, same, shot as shotIn, sixes, sleep, step,
          stakeFirstCard, stored, upload, waitScreen } from './game.mjs';
+import { titleBar } from './pixels.mjs';
 
 const [engine, site, probe, readsave, top] = process.argv.slice(2);
 const out = join(top, engine);
@@ -214,13 +215,9 @@ try {
   await stakeFirstCard(page);
   await shot(page, 'table');
   await page.eval('window.morvastPushes = 0');
-  let hands = 0;
-  while (await pushes(page) === 0) {
-    check(++hands <= 400, 'no end of the match in 400 hands');
-    await page.key('Enter');
-    await sleep(120);
-  }
+  const hands = await dealToTheEnd(page, () => page.key('Enter'), (png) => titleBar(png).width === Screen.outcome);
   await waitScreen(page, Screen.outcome, `outcome screen after ${hands} hands`);
+  await page.until('window.morvastPushes >= 1', 10000, 'the outcome to be stored');
   await shot(page, 'outcome');
   await page.key('Enter');
   await waitScreen(page, Screen.stakes, 'stake screen after the match');

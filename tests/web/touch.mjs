@@ -13,7 +13,7 @@ import { execFileSync } from 'node:child_process';
 import { existsSync, mkdirSync, readFileSync, rmSync, writeFileSync } from 'node:fs';
 import { join } from 'node:path';
 import { launch } from './driver/chromium.mjs';
-import { check, decode as decodeWith, same, shot as shotIn, sixes, sleep, started, step, stored } from './game.mjs';
+import { check, dealToTheEnd, decode as decodeWith, same, shot as shotIn, sixes, sleep, started, step, stored } from './game.mjs';
 import { blueRuns, decodePng } from './pixels.mjs';
 import { serve } from './server.mjs';
 
@@ -226,13 +226,10 @@ async function stake(page) {
 async function playMatch(page, name) {
   let table = await waitScreen(page, 'table');
   await page.eval('window.morvastPushes = 0');
-  let hands = 0;
-  while (await page.eval('window.morvastPushes') === 0) {
-    check(++hands <= 400, `${page.device}: no end of the match in 400 taps`);
-    await press(page, table, Screens.table.deal);
-    await sleep(120);
-  }
+  const hands = await dealToTheEnd(page, () => press(page, table, Screens.table.deal),
+                                   (png) => locate(png, Screens.outcome), () => capture(page));
   const at = await waitScreen(page, 'outcome', `outcome screen after ${hands} taps`);
+  await page.until('window.morvastPushes >= 1', 10000, `${page.device}: the outcome to be stored`);
   await shot(page, `${page.device}-outcome`);
   await press(page, at, Screens.outcome.ok);
   await waitScreen(page, 'stakes', 'stake screen after the match');
