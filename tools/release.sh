@@ -48,14 +48,23 @@ for tool in g++ x86_64-w64-mingw32-g++-posix x86_64-w64-mingw32-ld emcc node cma
     # Every copy on the PATH: a wrapper first may hand on to the real one.
     for where in $(type -aP "$tool"); do shaping+=("$(readlink -f "$where")"); done
 done
+# Read whole, then searched: awk leaving a pipe early would end the script
+# through ldconfig's SIGPIPE (pipefail) where the cache is large.
+libraries=$(ldconfig -p)
 for lib in libQt6Core.so.6 libQt6Gui.so.6 libQt6Widgets.so.6 libfreetype.so.6 libharfbuzz.so.0 \
            libfontconfig.so.1 libjpeg.so.62 libpng16.so.16 libz.so.1 libstdc++.so.6; do
-    where=$(ldconfig -p | awk -v lib="$lib" '$1 == lib && /x86-64/ { print $NF; exit }')
+    where=$(awk -v lib="$lib" '$1 == lib && /x86-64/ { print $NF; exit }' <<<"$libraries")
     [ -n "$where" ] && shaping+=("$(readlink -f "$where")")
 done
 shaping+=(/usr/share/fonts/truetype/liberation/LiberationSans-Regular.ttf
           /usr/x86_64-w64-mingw32/include/windows.h)
 for file in "${shaping[@]}"; do owner "$file"; done |
     LC_ALL=C sort -u | xargs dpkg-query -W -f='${Package} ${Version}\n' >"$dist/built-with.txt"
+# Done only when every download is there with its sum and the list.
+for file in "morvast_${version}_amd64.deb" "morvast-$version-windows-x86_64.zip" "morvast-$version-setup.exe" \
+            "morvast-$version-web.zip" SHA256SUMS built-with.txt; do
+    [ -s "$dist/$file" ] || { echo "release: $dist/$file was not written" >&2; exit 1; }
+done
+(cd "$dist" && sha256sum --quiet -c SHA256SUMS)
 echo "release: $dist"
 cat "$dist/SHA256SUMS"
