@@ -118,7 +118,7 @@ bool syncFile(QFileDevice &file, int &err)
 // that, so the page starts it and guards the tab until it is done.
 bool syncFolder(const QString &, int &)
 {
-    EM_ASM({ if (Module.morvastSaved) Module.morvastSaved(); });
+    EM_ASM({ if (Module.morvast) Module.morvast.saved(); });
     return true;
 }
 #else
@@ -192,11 +192,11 @@ void onPictures(std::function<bool(const QByteArray &)> handler) { picturesHandl
 #ifdef Q_OS_WASM
 void announceEnd()
 {
-    EM_ASM({ if (Module.morvastEnded) Module.morvastEnded(); });
+    EM_ASM({ if (Module.morvast) Module.morvast.ended(); });
 }
 void announceFailure()
 {
-    EM_ASM({ if (Module.morvastFailing) Module.morvastFailing(); });
+    EM_ASM({ if (Module.morvast) Module.morvast.failing(); });
 }
 #else
 void announceEnd() {}
