@@ -18,7 +18,7 @@ const $ = (id) => document.getElementById(id);
 const Table = { width: 750, height: 545 };
 const Smallest = 12, Legible = 8;
 const viewport = document.querySelector('meta[name=viewport]');
-export const installed = () => matchMedia('(display-mode: standalone)').matches || navigator.standalone === true;
+import { installed } from './device.js';
 const scaleFor = (width, height) => Math.min(1, width / Table.width, height / Table.height);
 
 let seen = { width: 0, height: 0 };

@@ -1,27 +1,30 @@
 // SPDX-FileCopyrightText: 2026 The Morvast developers
 // SPDX-License-Identifier: GPL-3.0-or-later
-// The page around the game: it starts the game, hears what the game's module
-// tells it (morvast-pre.js, through window.morvastPage), and says so when the
-// game cannot start or has ended.
+// The page around the game: it takes the one-tab lock, starts the game, hears
+// what the game's module tells it (morvast-pre.js calls the members of
+// window.morvastPage), and says so when the game cannot start or has ended.
+// Stopping is the page's first script's (index.html), which stands even when
+// a module of the page fails to come.
 import './fit.js';
+import './files.js';
+import { game } from './game.js';
+import { askToKeep, checkKeeping } from './keeping.js';
 import { hearKeyboard } from './keyboard.js';
+import { holdTheFolder } from './lock.js';
 import { note } from './notes.js';
 import { fetchPictures } from './pictures.js';
-import { askToKeep, attach, checkKeeping, isShut, listPlayers, pushFailed, pushRecovered, shut } from './storage.js';
+import { listPlayers } from './players.js';
+import { pushFailed, pushRecovered } from './pushes.js';
 import { keepOffline, takeNewerVersion } from './worker.js';
 
 const $ = (id) => document.getElementById(id);
-const bar = ['players', 'download', 'upload', 'leave'];
-let module = null;
 let loader = null;
+// Aborted once the game has ended or cannot go on: nothing more is fetched for it.
+const over = new AbortController();
 
-const shutBar = () => bar.forEach((id) => { $(id).disabled = true; });
-function stop(text, again = 'Попробовать снова') {
-  $('stoptext').textContent = text;
-  $('loading').hidden = true;
-  $('stopped').hidden = false;
-  $('restart').textContent = again;
-  shutBar();
+function stop(text, again) {
+  over.abort();
+  window.morvastStop(text, again);
 }
 const cannotLoad = (why) => stop('Игру не удалось загрузить: ' + why);
 
@@ -30,23 +33,16 @@ const cannotLoad = (why) => stop('Игру не удалось загрузит�
 let painted;
 const firstScreen = new Promise((resolve) => { painted = resolve; });
 
-window.morvastPage = {
-  ready(m) { module = m; attach(m); hearKeyboard(m); },
+// Every member is called by name from the game's module: sealed, so that a
+// name that is not here fails there at once.
+window.morvastPage = Object.seal({
+  ready(m) {
+    game.module = m;
+    hearKeyboard(m);
+  },
   running() { requestAnimationFrame(() => requestAnimationFrame(painted)); },
   saved() { listPlayers(); },
   firstSave() { askToKeep(); },
-  secondTab() {
-    stop('Morvast уже открыт в другой вкладке этого браузера. Играйте там: две вкладки сразу ' +
-         'стёрли бы друг у друга новых игроков. Закройте ту вкладку, чтобы играть здесь.');
-  },
-  noLock() {
-    note('Этот браузер не даёт игре узнать, открыта ли она в другой вкладке. Играйте только в одной вкладке: ' +
-         'две вкладки сразу стёрли бы друг у друга новых игроков.', true);
-  },
-  lockFailed(why) {
-    stop('Браузер не дал этой вкладке занять хранилище коллекций (' + why + '). Без этого две вкладки ' +
-         'могли бы стереть друг у друга новых игроков, поэтому игра не запущена.');
-  },
   storageFailed(why) {
     stop('Не удалось прочитать коллекции игроков из хранилища браузера (' + why + '). ' +
          'Игра не запущена, чтобы ничего не потерять.');
@@ -55,18 +51,19 @@ window.morvastPage = {
   pushRecovered,
   // The game is closing with its own message: nothing more goes in.
   failing() {
-    shut();
-    shutBar();
+    game.shut = true;
+    over.abort();
+    for (const id of ['players', 'download', 'upload', 'leave'])
+      $(id).disabled = true;
   },
   ended() { stop('Игра окончена. Спасибо за игру!', 'Начать заново'); },
-};
+});
 
-$('restart').addEventListener('click', () => location.reload());
 // As closing the game's window on a desktop: the exit screen, then "Выход".
 $('leave').addEventListener('click', () => {
-  if (isShut())
+  if (game.shut)
     return;
-  module.ccall('morvast_leave', null, [], []);
+  game.module.ccall('morvast_leave', null, [], []);
   $('screen').focus();
 });
 
@@ -109,7 +106,7 @@ async function start() {
     },
     showCanvas() {
       $('loading').hidden = true;
-      if (!isShut())
+      if (!game.shut)
         $('players').disabled = $('upload').disabled = $('leave').disabled = false;
       listPlayers();
       checkKeeping();
@@ -121,7 +118,10 @@ async function start() {
       // the browser's cache, and the page has taken its pictures from its own
       // set, never from a newer one that took over.
       const settled = new Promise((resolve) => setTimeout(resolve, 3000));
-      Promise.all([firstScreen.then(() => fetchPictures(module)), settled]).then(keepOffline);
+      Promise.all([firstScreen.then(() => fetchPictures(game.module, over.signal)), settled]).then(([had]) => {
+        if (had)
+          keepOffline();
+      });
     },
   });
   if (!loader.canLoadQt) {
@@ -132,12 +132,42 @@ async function start() {
   loader.loadEmscriptenModule('morvast');
 }
 
-function begin() {
-  takeNewerVersion(loadState).catch(() => false)
-    .then((reloading) => reloading || start())
-    .catch((e) => cannotLoad(e.message || String(e)));
+// Another tab runs the game. Were this one running too, it would hold the
+// players as they were when it opened, and its first save would delete a
+// player that the other tab took in meanwhile.
+function secondTab() {
+  window.morvastStop('Morvast уже открыт в другой вкладке этого браузера. Играйте там: две вкладки сразу ' +
+                     'стёрли бы друг у друга новых игроков. Закройте ту вкладку, чтобы играть здесь.');
+}
+
+// The lock first: a tab that does not hold it changes nothing of the site
+// (a newer version is taken only by the tab that will run it). Taking that
+// version reloads the page, which lets the lock go; the new page takes it
+// again as it starts.
+async function begin() {
+  let held;
+  try {
+    held = await holdTheFolder(secondTab);
+  } catch (err) {
+    // Without the lock a second tab could undo this one's saves, so nothing starts.
+    stop('Браузер не дал этой вкладке занять хранилище коллекций (' + err + '). Без этого две вкладки ' +
+         'могли бы стереть друг у друга новых игроков, поэтому игра не запущена.');
+    return;
+  }
+  // Refused at first, this tab now holds it: the other tab has closed.
+  $('stopped').hidden = true;
+  $('loading').hidden = false;
+  if (!held) {
+    // A browser without Web Locks: the game runs, and the player hears what
+    // a second tab would do.
+    note('Этот браузер не даёт игре узнать, открыта ли она в другой вкладке. Играйте только в одной вкладке: ' +
+         'две вкладки сразу стёрли бы друг у друга новых игроков.', true);
+  }
+  if (await takeNewerVersion(loadState).catch(() => false))
+    return;
+  await start();
 }
 if (document.readyState === 'complete')
-  begin();
+  begin().catch((e) => cannotLoad(e.message || String(e)));
 else
-  window.addEventListener('load', begin);
+  window.addEventListener('load', () => begin().catch((e) => cannotLoad(e.message || String(e))));

@@ -5,13 +5,21 @@
 // takes the file only if it is its own build's (it knows the file's hash);
 // until then each picture's place says that it is coming. A fetch that fails
 // is tried again, with growing pauses and at once when the browser is back
-// online, and the strip says so.
-import { note, unnote } from './notes.js';
+// online, and the strip says so on a line of its own; the tries end with the
+// game.
+import { line } from './notes.js';
 
-const sleep = (ms) => new Promise((resolve) => {
-  const done = () => { clearTimeout(timer); removeEventListener('online', done); resolve(); };
+// Until the pause is over, the browser is back online, or the game has ended.
+const sleep = (ms, ended) => new Promise((resolve) => {
+  const done = () => {
+    clearTimeout(timer);
+    removeEventListener('online', done);
+    ended.removeEventListener('abort', done);
+    resolve();
+  };
   const timer = setTimeout(done, ms);
   addEventListener('online', done);
+  ended.addEventListener('abort', done);
 });
 
 // The bytes go through memory of the game's own, never its stack.
@@ -25,31 +33,37 @@ function hand(module, bytes) {
   }
 }
 
-// Resolves once the game has its pictures.
-export async function fetchPictures(module) {
-  let said = '';
-  const say = (text, bad = false) => { unnote(said); said = text; note(text, bad); };
+// Resolves once the game has its pictures (true), or has ended without them
+// (false) as `ended` (an AbortSignal) says.
+export async function fetchPictures(module, ended) {
   // Revalidated where the browser holds a copy: the service worker's set
   // answers first where there is one.
   let cache = 'no-cache';
-  for (let pause = 2000; ; pause = Math.min(pause * 2, 60000)) {
-    let why;
-    try {
-      const response = await fetch('cards.rcc', { cache });
-      if (!response.ok)
-        throw new Error(`сайт ответил ошибкой ${response.status}`);
-      const bytes = new Uint8Array(await response.arrayBuffer());
-      if (hand(module, bytes)) {
-        unnote(said);
-        return;
+  try {
+    for (let pause = 2000; !ended.aborted; pause = Math.min(pause * 2, 60000)) {
+      let why;
+      try {
+        const response = await fetch('cards.rcc', { cache, signal: ended });
+        if (!response.ok)
+          throw new Error(`сайт ответил ошибкой ${response.status}`);
+        const bytes = new Uint8Array(await response.arrayBuffer());
+        if (ended.aborted)
+          break;
+        if (hand(module, bytes))
+          return true;
+        // Another build's file: past every cache, the host's own.
+        cache = 'reload';
+        why = 'с сайта пришли картинки другой версии игры. Если так и останется, откройте игру заново';
+      } catch (e) {
+        if (ended.aborted)
+          break;
+        why = e instanceof TypeError ? 'нет связи с сайтом' : e.message;
       }
-      // Another build's file: past every cache, the host's own.
-      cache = 'reload';
-      why = 'с сайта пришли картинки другой версии игры. Если так и останется, откройте игру заново';
-    } catch (e) {
-      why = e instanceof TypeError ? 'нет связи с сайтом' : e.message;
+      line('pictures', `Картинки карт ещё не загружены: ${why}. Новая попытка через ${Math.round(pause / 1000)} с.`);
+      await sleep(pause, ended);
     }
-    say(`Картинки карт ещё не загружены: ${why}. Новая попытка через ${Math.round(pause / 1000)} с.`);
-    await sleep(pause);
+    return false;
+  } finally {
+    line('pictures', '');
   }
 }
