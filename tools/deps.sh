@@ -37,8 +37,9 @@ fi
 if [ "${1:-build}" = web-test ]; then
     # The three engines the site is played in, driven by Node (which emscripten
     # brings): Chromium, headless; Firefox ESR and WebKitGTK's MiniBrowser with
-    # its WebDriver, each on an X server of its own.
-    packages+=(chromium nodejs firefox-esr webkit2gtk-driver libwebkit2gtk-4.1-0 xvfb xauth)
+    # its WebDriver, each on an X server of its own; Firefox over a WebSocket
+    # (node-ws: Debian's Node has no client of its own).
+    packages+=(chromium nodejs node-ws firefox-esr webkit2gtk-driver libwebkit2gtk-4.1-0 xvfb xauth)
 fi
 if [ "${1:-build}" = release ]; then
     packages+=(dpkg-dev file lintian zip diffoscope-minimal)

@@ -34,13 +34,16 @@ bash tools/web-offline.sh "$probe" >/dev/null
 # The page and the probe from one server.
 source tools/serve-lib.sh
 serve build-web "$out/server.log"
+# Debian's Node modules (node-ws, for Firefox's WebSocket), which Node does
+# not search by itself.
+export NODE_PATH=/usr/share/nodejs${NODE_PATH:+:$NODE_PATH}
 engines=("$@")
 [ $# -gt 0 ] || engines=(chromium firefox webkit)
 for engine in "${engines[@]}"; do
     t=$(date +%s)
-    node --experimental-websocket tests/web/site.mjs "$engine" "http://127.0.0.1:$port/site/" \
+    node tests/web/site.mjs "$engine" "http://127.0.0.1:$port/site/" \
         "http://127.0.0.1:$port/tests/web/morvast-overflow-probe.html" "$top/build/tests/morvast-readsave" "$out"
-    node --experimental-websocket tests/web/keeping.mjs "$engine" "$top/build-web/site" "$probe" \
+    node tests/web/keeping.mjs "$engine" "$top/build-web/site" "$probe" \
         "$top/build/tests/morvast-readsave" "$out"
     echo "web: $engine passed in $(( $(date +%s) - t )) s"
 done

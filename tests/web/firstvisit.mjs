@@ -11,14 +11,17 @@
 //   own picture of this build (found by its pixels): the player's two cards,
 //   two different faces side by side, under the two backs of the computer's.
 // - The pictures failing to come, one fault after another: a host that misses
-//   the file, another build's file, the network gone. The page says each, tries
-//   again, and takes the pictures once the fault is gone.
+//   the file, another build's file, the network gone. The page says each on a
+//   line of its own, beside its other message, tries again, and takes the
+//   pictures once the fault is gone; no worker keeps the site before then.
+// - A game that ends while its pictures fail: no try after the end, and no
+//   note over the end's screen.
 // Screenshots go to OUT.
 //   node firstvisit.mjs SITE ART OUT
 import { mkdirSync, readFileSync, readdirSync, statSync, writeFileSync } from 'node:fs';
 import { join, relative } from 'node:path';
 import { launch } from './driver/chromium.mjs';
-import { Screen, check, shot as shotIn, sleep, stakeFirstCard, started, step, waitScreen } from './game.mjs';
+import { Screen, check, clickOn, shot as shotIn, sleep, stakeFirstCard, started, step, waitScreen } from './game.mjs';
 import { decodePng } from './pixels.mjs';
 import { gzip, serve } from './server.mjs';
 
@@ -131,12 +134,17 @@ try {
 }
 
 // The pictures failing to come, one fault after another, in a fresh profile.
+// Their note is a line of its own: a message of the page's stays beside it.
 const again = await launch({ width: 1000, height: 700 });
 try {
   server.hold(Pictures);
   const page = await again.openPage(server.url('/site/'));
   await started(page);
-  const note = () => page.eval("document.getElementById('note').hidden ? '' : document.getElementById('message').textContent");
+  const line = (id) => page.eval(`document.getElementById('note').hidden ? '' : document.getElementById('${id}').textContent`);
+  await page.until("!document.getElementById('keeping').hidden", 10000, 'the bar to say how the collections are kept');
+  await page.eval("document.getElementById('keeping').click()");
+  const message = await line('message');
+  check(message.includes('хранятся в этом браузере'), `the page's message: "${message}"`);
   const faults = [
     ['a host that misses the file', () => server.missing.add(Pictures), () => server.missing.delete(Pictures), 'сайт ответил ошибкой 404'],
     ["another build's file", () => { server.redirects[Pictures] = '/other/cards.rcc'; }, () => { delete server.redirects[Pictures]; },
@@ -148,21 +156,48 @@ try {
     await fault();
     await undo();
     undo = mend;
-    await page.until(`(() => { const n = document.getElementById('message');
-                               return !document.getElementById('note').hidden && n.textContent.includes(${JSON.stringify(says)}); })()`,
+    await page.until(`document.getElementById('pictures').textContent.includes(${JSON.stringify(says)})`,
                      30000, `the page to say that ${what}`);
-    const text = await note();
+    const text = await line('pictures');
     check(/^Картинки карт ещё не загружены: .*Новая попытка через \d+ с\.$/.test(text), `${what}: "${text}"`);
+    check(await line('message') === message, `${what}: the page's message went: "${await line('message')}"`);
     step(`${what}: "${text}"`);
   }
   await shot(page, 'failing');
+  // Kept offline only with its pictures in: no worker yet.
+  check(await page.eval('navigator.serviceWorker.getRegistration().then((r) => !r)'), 'a worker before the pictures came');
+  const mended = server.answers.length;
   await undo();
-  await page.until("document.getElementById('note').hidden", 60000, 'the note to go once the pictures came');
-  check(server.answers.some((a) => a.path === Pictures && a.status === 200), 'the pictures never came');
-  // Only with its pictures in is the game kept offline.
+  await page.until("document.getElementById('pictures').hidden", 60000, 'the pictures\' note to go once they came');
+  check(server.answers.slice(mended).some((a) => a.path === Pictures && a.status === 200), 'the pictures never came');
+  check(await line('message') === message, `the page's message went with the pictures' note: "${await line('message')}"`);
   await page.until('navigator.serviceWorker.controller !== null', 60000, 'the service worker once the pictures came');
-  step('once the faults are gone the pictures come, the note goes, and the site is kept');
+  step('once the faults are gone the pictures come, their note goes, the page\'s message stays, and the site is kept');
 } finally {
   await again.close();
+}
+
+// A game that ends while its pictures fail: the tries end with it, and their
+// note leaves the end's screen clear.
+const ending = await launch({ width: 1000, height: 700 });
+try {
+  server.missing.add(Pictures);
+  const page = await ending.openPage(server.url('/site/'));
+  await started(page);
+  await page.until("document.getElementById('pictures').textContent.includes('404')", 30000, 'the pictures to fail');
+  await clickOn(page, 'leave');
+  await sleep(1500);
+  await page.key('Enter');
+  await page.until("!document.getElementById('stopped').hidden", 10000, 'the page to say the game has ended');
+  const asked = server.requests.filter((p) => p === Pictures).length;
+  // Past the longest pause so far (the first two are 2 and 4 s).
+  await sleep(9000);
+  check(server.requests.filter((p) => p === Pictures).length === asked, 'the pictures were asked for after the game ended');
+  check(await page.eval("document.getElementById('note').hidden"), 'the pictures\' note covers the end\'s screen');
+  await shot(page, 'ended-without-pictures');
+  step('a game that ends while its pictures fail: no more tries, and no note over the end');
+} finally {
+  server.missing.clear();
+  await ending.close();
   await server.stop();
 }

@@ -90,14 +90,31 @@ async function tryAgain(page) {
 // Each case in a profile of its own; every case runs, and each failure is told.
 const cases = [
   // Cloudflare Pages and Firebase's clean URLs answer index.html with a
-  // redirect to the folder.
+  // redirect to the folder. A player who came before the host did so keeps
+  // the address with index.html, which the next version's worker then asks
+  // for, and meets the redirect: it must keep the page as a plain answer,
+  // since a browser refuses a redirected one as the answer to a page's load.
+  // A player who comes after lands on the folder.
   ['a host that redirects index.html', async (browser) => {
+    server.routes['/redir/'] = siteDir;
+    let page = await visitKept(browser, '/redir/index.html');
+    const before = await page.eval('caches.keys()');
     server.redirects['/redir/index.html'] = '/redir/';
-    const page = await browser.openPage();
+    server.routes['/redir/'] = anotherBuild('redir-2');
+    const asked = server.answers.length;
+    await page.eval('navigator.serviceWorker.getRegistration().then((r) => r.update())');
+    await page.until(`caches.keys().then((k) => k.length === 1 && k[0] !== ${JSON.stringify(before[0])})`, 60000,
+                     'the next version\'s set to take over');
+    const met = server.answers.slice(asked).filter((a) => a.path === '/redir/index.html').map((a) => a.status);
+    check(met.includes(301), `the next version's worker asked for the page and got ${met.join() || 'nothing'}`);
+    step('the next version\'s worker met the redirect of index.html');
+    await startsAgain(page, 'a page kept through a redirect');
+    await browser.send('Target.closeTarget', { targetId: page.targetId });
+    page = await browser.openPage();
     await page.go(server.url('/redir/index.html'));
     await started(page);
     await kept(page);
-    await startsAgain(page, 'a host that redirects index.html');
+    await startsAgain(page, 'a first visit redirected to the folder');
   }],
   // Two copies under one origin, a game and its beta, visited in turn: each
   // keeps its own set.
@@ -124,9 +141,13 @@ const cases = [
     const state = await page.eval(`navigator.serviceWorker.getRegistration().then((r) => new Promise((resolve) => {
       setTimeout(() => resolve('no new worker'), 30000);
       const watch = (w) => {
+        // Past its install: installed, or failed (redundant). The page lets
+        // an installed one take over at once.
         const settled = () => {
-          if (w.state === 'redundant' || w.state === 'installed')
+          if (w.state === 'redundant')
             resolve(w.state);
+          else if (w.state !== 'parsed' && w.state !== 'installing')
+            resolve('installed');
         };
         w.addEventListener('statechange', settled);
         settled();
@@ -141,8 +162,8 @@ const cases = [
           watch(w);
       }, (e) => resolve('update refused: ' + e));
     }))`);
-    // Its set is the one in use, whole already: it may take it as it is.
-    check(state === 'installed' || state === 'redundant', `the new worker with a file missing: ${state}`);
+    // Its set is the one in use, whole already: it takes it as it is.
+    check(state === 'installed', `the new worker with a file missing: ${state}`);
     step(`a worker-only deploy with a file missing: the new worker is ${state}`);
     await startsAgain(page, 'a worker-only deploy');
   }],

@@ -9,7 +9,7 @@
 // override) and is retried, with the question before the tab closes; an upload
 // at the size limit and past it; and the page's bar shut while a failing game
 // says why. Screenshots go to OUT/ENGINE.
-//   node --experimental-websocket keeping.mjs ENGINE SITE PROBE_SITE READSAVE OUT
+//   NODE_PATH=/usr/share/nodejs node keeping.mjs ENGINE SITE PROBE_SITE READSAVE OUT
 import { execFileSync } from 'node:child_process';
 import { appendFileSync, cpSync, mkdirSync, readFileSync, rmSync, writeFileSync } from 'node:fs';
 import { join } from 'node:path';

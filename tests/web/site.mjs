@@ -6,7 +6,7 @@
 // reload, download and upload through the page, bad uploads refused, a second
 // tab refused, a whole match by keys with the cards the game deals, and the
 // way out. Screenshots go to OUT/ENGINE.
-//   node --experimental-websocket site.mjs ENGINE SITE_URL PROBE_URL READSAVE OUT
+//   NODE_PATH=/usr/share/nodejs node site.mjs ENGINE SITE_URL PROBE_URL READSAVE OUT
 import { execFileSync } from 'node:child_process';
 import { mkdirSync, readFileSync, readdirSync, rmSync, statSync, writeFileSync } from 'node:fs';
 import { join } from 'node:path';

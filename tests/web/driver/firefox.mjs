@@ -1,17 +1,27 @@
 // SPDX-FileCopyrightText: 2026 The Morvast developers
 // SPDX-License-Identifier: GPL-3.0-or-later
 // Debian's Firefox ESR under an X server (headless, it has no WebGL), driven
-// through its own WebDriver BiDi endpoint with Node's WebSocket
-// (node --experimental-websocket on Node 20): no package beyond Node itself.
+// through its own WebDriver BiDi endpoint over a WebSocket: Node's own where
+// it has one (from Node 22), else Debian's node-ws (the Node of Debian 12 and
+// 13 has none without a flag), found through NODE_PATH, which an ES module's
+// import never searches.
 import { spawn } from 'node:child_process';
+import { createRequire } from 'node:module';
 import { mkdirSync, mkdtempSync, rmSync, writeFileSync } from 'node:fs';
 import { tmpdir } from 'node:os';
 import { join } from 'node:path';
 import { asJson, display, fromJson, keyActions, pointerActions, timeoutAfter, twoFrames, withCommon } from './common.mjs';
 
+function webSocketPackage() {
+  try {
+    return createRequire(import.meta.url)('ws');
+  } catch (e) {
+    throw new Error(`Firefox is driven over a WebSocket: install Debian's node-ws and set NODE_PATH=/usr/share/nodejs (${e.message})`);
+  }
+}
+
 export async function launch({ width = 1000, height = 700 } = {}) {
-  if (typeof WebSocket === 'undefined')
-    throw new Error('Firefox is driven over a WebSocket: run node with --experimental-websocket');
+  const WebSocket = globalThis.WebSocket ?? webSocketPackage();
   const screen = await display();
   const dir = mkdtempSync(join(tmpdir(), 'morvast-firefox.'));
   const downloadDir = join(dir, 'downloads');
