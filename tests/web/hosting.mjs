@@ -6,9 +6,10 @@
 // and a deploy that changes only the worker while a file is missing; each
 // ends with a reload that still starts the game, online and with the server
 // stopped. A start that fails: Qt's loader missing, the game's WebAssembly
-// missing, the browser's storage failing as the players load; each ends in
-// the page's message and "Попробовать снова", which starts the game once the
-// fault is gone. Screenshots go to OUT.
+// missing, a module of the page missing, answered with the host's page or
+// lost with the link, the browser's storage failing as the players load;
+// each ends in the page's message and "Попробовать снова", which starts the
+// game once the fault is gone. Screenshots go to OUT.
 //   node hosting.mjs SITE OUT
 import { createHash } from 'node:crypto';
 import { appendFileSync, cpSync, mkdirSync, readFileSync, rmSync, writeFileSync } from 'node:fs';
@@ -177,6 +178,23 @@ const cases = [
     server.missing.clear();
     await tryAgain(page);
   }]),
+  // A module of the page that does not come keeps every module from running:
+  // the page's first script names it.
+  ...[['missing', (page) => server.missing.add('/start/page/notes.js'), 'сайт ответил ошибкой 404'],
+      ['answered with the host\'s page', (page) => server.pages.add('/start/page/notes.js'), 'сайт прислал вместо него страницу'],
+      ['lost with the link', (page) => page.send('Network.setBlockedURLs', { urls: ['*/start/page/notes.js'] }), 'нет связи с сайтом'],
+  ].map(([how, fault, says]) => [`a page module ${how}`, async (browser) => {
+    const page = await browser.openPage();
+    await page.send('Network.enable');
+    await fault(page);
+    await page.go(server.url('/start/'));
+    await refusedStart(page, `a page module ${how}`, `page/notes.js не получен (${says})`);
+    await shot(page, `module-${how.split(' ')[0]}`);
+    server.missing.clear();
+    server.pages.clear();
+    await page.send('Network.setBlockedURLs', { urls: [] });
+    await tryAgain(page);
+  }]),
   ['the storage fails as the players load', async (browser) => {
     let page = await browser.openPage(server.url('/start/'));
     await started(page);
@@ -217,6 +235,7 @@ try {
       failed.push(what);
     } finally {
       server.missing.clear();
+      server.pages.clear();
       await server.start();
     }
   }

@@ -6,8 +6,10 @@
 // and code with gzip for a browser that takes it, names each file's version
 // (ETag, Last-Modified) and answers "not modified" to a browser that has it;
 // it can redirect a path (`redirects`, path to location), miss a file
-// (`missing`, a set of paths answered 404) and hold a file back (`held`, a set
-// of paths answered only once `release(path)` is called). `answers` lists the
+// (`missing`, a set of paths answered 404), answer a file with its folder's
+// page (`pages`, a set of paths answered with index.html, as hosts of
+// single-page apps do) and hold a file back (`held`, a set of paths answered
+// only once `release(path)` is called). `answers` lists the
 // status of each answer, and `sent` counts every byte written, headers too.
 import { createServer } from 'node:http';
 import { readFileSync, statSync } from 'node:fs';
@@ -43,7 +45,7 @@ function version(file) {
 export async function serve(routes) {
   let server = null, port = 0;
   const requests = [], answers = [];
-  const redirects = {}, missing = new Set(), held = new Map();
+  const redirects = {}, missing = new Set(), pages = new Set(), held = new Map();
   let sent = 0;
   async function handle(req, res) {
     const path = decodeURIComponent(new URL(req.url, 'http://x').pathname);
@@ -68,7 +70,7 @@ export async function serve(routes) {
       return;
     }
     const root = routes[prefix];
-    let file = normalize(join(root, path.slice(prefix.length)));
+    let file = normalize(join(root, pages.has(path) ? 'index.html' : path.slice(prefix.length)));
     if (!file.startsWith(normalize(root + sep)) && file !== normalize(root)) {
       res.writeHead(403).end();
       return;
@@ -138,5 +140,5 @@ export async function serve(routes) {
     held.delete(path);
   };
   return { get port() { return port; }, url: (path) => `http://127.0.0.1:${port}${path}`, start, stop, routes, requests,
-           answers, redirects, missing, hold, release, get sent() { return sent; }, set sent(n) { sent = n; } };
+           answers, redirects, missing, pages, hold, release, get sent() { return sent; }, set sent(n) { sent = n; } };
 }

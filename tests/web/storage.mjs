@@ -1,0 +1,300 @@
+// SPDX-FileCopyrightText: 2026 The Morvast developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+// The browser's storage failing under the game, in headless Chromium, each
+// case in a profile of its own, with the fault made in the page before its
+// own scripts: the listing of the stored files aborted at start-up and at a
+// push, the game's connection closed mid-game, the quota filled. Each ends in
+// the page's message with the browser's reason, and the next save after the
+// fault is stored without a reload, as read back by a reader of its own. A
+// save whose retry waits is pushed at once when the page is hidden or goes.
+// A second tab opened beside a waiting version changes nothing of the
+// running tab's, and starts by itself once that tab has closed.
+//   node storage.mjs SITE READSAVE OUT [CASE...]   (CASE: the cases whose names hold it; all by default)
+import { createHash } from 'node:crypto';
+import { cpSync, mkdirSync, readFileSync, rmSync, writeFileSync } from 'node:fs';
+import { execFileSync } from 'node:child_process';
+import { join } from 'node:path';
+import { launch } from './driver/chromium.mjs';
+import { Screen, check, decode as decodeWith, shot as shotIn, sixes, sleep, started, step, stored, upload,
+         waitScreen } from './game.mjs';
+import { serve } from './server.mjs';
+
+const [siteDir, readsave, out, ...only] = process.argv.slice(2);
+mkdirSync(join(out, 'storage-files'), { recursive: true });
+const shot = (page, name) => shotIn(page, out, `storage-${name}`);
+const decode = (name, bytes) => decodeWith(readsave, out, name, bytes);
+
+// Faults the test turns on in the page: `listing` aborts that many of the
+// next listings of the store (the read-only transaction every sync starts
+// with), `connections` are the page's connections to it, which the test
+// closes as a browser does.
+const faults = `(() => {
+  window.faults = { listing: 0 };
+  const openKeyCursor = IDBIndex.prototype.openKeyCursor;
+  IDBIndex.prototype.openKeyCursor = function (...a) {
+    const request = openKeyCursor.apply(this, a);
+    if (window.faults.listing > 0) {
+      --window.faults.listing;
+      this.objectStore.transaction.abort();
+    }
+    return request;
+  };
+  window.connections = [];
+  const open = IDBFactory.prototype.open;
+  IDBFactory.prototype.open = function (...a) {
+    const request = open.apply(this, a);
+    request.addEventListener('success', () => window.connections.push(request.result));
+    return request;
+  };
+})()`;
+// The pushes that failed, counted.
+const countFailures = `(() => {
+  window.pushFailures = 0;
+  const failed = window.morvastPage.pushFailed;
+  window.morvastPage.pushFailed = (why) => { ++window.pushFailures; failed(why); };
+})()`;
+
+// A save file made by the Linux build.
+function linuxFile(name) {
+  const dir = join(out, 'storage-files');
+  execFileSync(readsave, [name, sixes], { cwd: dir });
+  const path = join(dir, `${name}.sav`);
+  const bytes = readFileSync(join(dir, 'save', `${name}.sav`));
+  writeFileSync(path, bytes);
+  return { path, bytes };
+}
+const text = (page, id) => page.eval(`document.getElementById('${id}').textContent`);
+
+// A build whose pictures differ by a byte, named as another version.
+function anotherVersion(name) {
+  const dir = join(out, name);
+  rmSync(dir, { recursive: true, force: true });
+  cpSync(siteDir, dir, { recursive: true });
+  const sha256 = (file) => createHash('sha256').update(readFileSync(join(dir, file))).digest('hex');
+  const before = sha256('cards.rcc');
+  const pictures = readFileSync(join(dir, 'cards.rcc'));
+  pictures[pictures.length >> 1] ^= 1;
+  writeFileSync(join(dir, 'cards.rcc'), pictures);
+  const sw = readFileSync(join(dir, 'sw.js'), 'utf8');
+  const version = /const Version = '([0-9a-f]+)';/.exec(sw)[1];
+  writeFileSync(join(dir, 'sw.js'), sw.replace(before, sha256('cards.rcc')).replace(version, sha256('cards.rcc').slice(0, 16)));
+  return dir;
+}
+
+const server = await serve({ '/site/': siteDir });
+const site = server.url('/site/');
+
+async function newPlayer(page, name) {
+  await page.type(name);
+  await page.key('Enter');
+  await waitScreen(page, Screen.stakes, `stake screen for ${name}`);
+}
+// Until the store holds the file that a player's save or upload wrote.
+async function holds(page, name, bytes, what) {
+  const end = Date.now() + 60000;
+  let files;
+  for (;;) {
+    files = await stored(page);
+    const file = files[`/save/${name}.sav`];
+    if (file && (bytes ? file.equals(bytes) : decode(name, file) === sixes))
+      return files;
+    if (Date.now() > end)
+      throw new Error(`${what}: ${name} is not stored (${Object.keys(files)})`);
+    await sleep(300);
+  }
+}
+// Until the red line has said the push failed, with the browser's reason
+// (the retry may store it a second later).
+async function behind(page, reason, what) {
+  await saidOn(page, 'behind', reason, 20000);
+  const line = (await page.eval('window.lines.behind')).find((t) => t.includes(reason));
+  check(line.startsWith('Не удалось записать коллекции'), `${what}: "${line}"`);
+  step(`${what}: "${line}"`);
+}
+// The red line goes, and the page says so, once the store has caught up.
+async function recovered(page, what) {
+  await page.until("document.getElementById('behind').hidden", 60000, `the store to catch up after ${what}`);
+  await said(page, 'записаны в хранилище');
+}
+// What each line of the strip has said, in order.
+const logLines = `window.lines = {};
+for (const id of ['behind', 'message']) {
+  window.lines[id] = [];
+  new MutationObserver(() => window.lines[id].push(document.getElementById(id).textContent))
+    .observe(document.getElementById(id), { childList: true, characterData: true, subtree: true });
+}`;
+const saidOn = (page, id, what, timeout = 60000) =>
+  page.until(`window.lines.${id}.some((t) => t.includes(${JSON.stringify(what)}))`, timeout, `the page to say "${what}"`);
+const said = (page, what) => saidOn(page, 'message', what);
+async function atStart(browser) {
+  const page = await browser.openPage(site, { before: [faults] });
+  await started(page);
+  await page.eval(countFailures);
+  await page.eval(logLines);
+  await waitScreen(page, Screen.registration, 'registration screen');
+  return page;
+}
+
+const cases = [
+  // The listing aborted as the players load: the start stops with the reason
+  // and "Попробовать снова", which then starts the game; the next save is stored.
+  ['the listing aborted at start-up', async (browser) => {
+    const page = await browser.openPage();
+    const { identifier } = await page.send('Page.addScriptToEvaluateOnNewDocument',
+                                           { source: `${faults}; window.faults.listing = 1;` });
+    await page.go(site);
+    await page.until("!document.getElementById('stopped').hidden", 60000, 'the page to say the players could not be read');
+    const [said, again] = [await text(page, 'stoptext'), await text(page, 'restart')];
+    check(said.includes('Не удалось прочитать коллекции') && said.includes('AbortError') && again === 'Попробовать снова',
+          `an aborted listing at start-up: "${said}", "${again}"`);
+    step(`the listing aborted at start-up: "${said}"`);
+    await shot(page, 'listing-at-start');
+    await page.send('Page.removeScriptToEvaluateOnNewDocument', { identifier });
+    const loaded = page.event('Page.loadEventFired');
+    await page.eval("document.getElementById('restart').click()");
+    await loaded;
+    await started(page);
+    await waitScreen(page, Screen.registration, '"Попробовать снова" starts the game');
+    await newPlayer(page, 'Начало');
+    await holds(page, 'Начало', null, 'the save after the failed start');
+  }],
+  // The listing aborted as a new player is pushed: the red line, the retry
+  // stores that save, and an upload after it is stored too.
+  ['the listing aborted at a push', async (browser) => {
+    const page = await atStart(browser);
+    await page.eval('window.faults.listing = 1');
+    await newPlayer(page, 'Сбой');
+    await behind(page, 'AbortError', 'the listing aborted at a push');
+    await holds(page, 'Сбой', null, 'the retried push');
+    await recovered(page, 'an aborted listing');
+    const file = linuxFile('После');
+    const answer = await upload(page, file.path);
+    check(!answer.refused && answer.text.includes('загружена'), `an upload after the fault: ${answer.text}`);
+    await holds(page, 'После', file.bytes, 'the upload after the fault');
+  }],
+  // The game's connection closed by the browser mid-game: the next push
+  // fails on it, and the retry opens a fresh one.
+  ['the connection closed mid-game', async (browser) => {
+    const page = await atStart(browser);
+    await newPlayer(page, 'Связь');
+    await holds(page, 'Связь', null, 'the save before the connection closed');
+    await page.eval('window.connections.forEach((db) => db.close())');
+    const file = linuxFile('Закрыто');
+    const answer = await upload(page, file.path);
+    check(answer.text.includes('Закрыто'), `an upload on a closed connection: ${answer.text}`);
+    await behind(page, 'InvalidStateError', 'the connection closed mid-game');
+    await holds(page, 'Закрыто', file.bytes, 'the upload after the connection closed');
+    await recovered(page, 'a closed connection');
+    await said(page, 'загружена');
+  }],
+  // The quota filled: the upload's wait ends with the reason while the fault
+  // lasts, and the file is stored and called loaded once it is gone.
+  ['the quota filled', async (browser) => {
+    const page = await atStart(browser);
+    await page.send('Storage.overrideQuotaForOrigin', { origin: server.url(''), quotaSize: 1 });
+    const file = linuxFile('Полно');
+    const answer = await upload(page, file.path);
+    check(answer.refused && answer.text.includes('пока не записало') && answer.text.includes('QuotaExceededError'),
+          `an upload while the quota is full: ${answer.text}`);
+    step(`the quota filled: the upload says "${answer.text}"`);
+    await behind(page, 'QuotaExceededError', 'the quota filled');
+    await shot(page, 'quota');
+    await page.send('Storage.overrideQuotaForOrigin', { origin: server.url('') });
+    await holds(page, 'Полно', file.bytes, 'the upload once the quota is back');
+    await said(page, 'загружена');
+  }],
+  // A save whose retry waits for a long pause is pushed at once as the page
+  // is hidden (a phone's switch of apps, after which the tab may be discarded
+  // without a word) or goes.
+  ...[['hidden', `Object.defineProperty(document, 'visibilityState', { configurable: true, get: () => 'hidden' });
+                  document.dispatchEvent(new Event('visibilitychange'))`],
+      ['going', "window.dispatchEvent(new PageTransitionEvent('pagehide', { persisted: true }))"]].map(([how, event]) =>
+    [`a waiting save pushed as the page is ${how}`, async (browser) => {
+      const page = await atStart(browser);
+      await page.send('Storage.overrideQuotaForOrigin', { origin: server.url(''), quotaSize: 1 });
+      await newPlayer(page, 'Уход');
+      // Failed after pauses of 1, 2, 4 and 8 s: the next retry is 15 s away.
+      await page.until('window.pushFailures >= 5', 40000, 'five failed pushes');
+      await page.send('Storage.overrideQuotaForOrigin', { origin: server.url('') });
+      const failures = await page.eval('window.pushFailures');
+      await page.eval(event);
+      await sleep(4000);
+      const files = await stored(page);
+      check(files['/save/Уход.sav'] && decode('Уход', files['/save/Уход.sav']) === sixes && failures === 5,
+            `the save 4 s after the page was ${how}: ${Object.keys(files)} (${failures} failures)`);
+      step(`a save whose retry waited 15 s was stored at once as the page was ${how}`);
+    }]),
+  // A second tab beside a running one whose pictures have not come, with a
+  // newer version waiting: the second is refused and takes nothing, so the
+  // running tab's pictures still come from its own set; once the running tab
+  // closes, the second starts by itself.
+  ['a second tab beside a waiting version', async (browser) => {
+    // The running tab's pictures held back, as on a slow start.
+    const holdPictures = `(() => {
+      const fetch = window.fetch;
+      const held = new Promise((resolve) => { window.releasePictures = resolve; });
+      window.fetch = function (input, init) {
+        return String(input.url || input).endsWith('cards.rcc') ? held.then(() => fetch.call(this, input, init))
+          : fetch.call(this, input, init);
+      };
+    })()`;
+    let first = await browser.openPage(site);
+    await started(first);
+    await first.until('navigator.serviceWorker.controller !== null', 60000, 'the site to be kept offline');
+    const set = await first.eval('caches.keys()');
+    await first.close();
+    try {
+      first = await browser.openPage(site, { before: [holdPictures] });
+      await started(first);
+      await waitScreen(first, Screen.registration, 'registration screen of the running tab');
+      server.routes['/site/'] = anotherVersion('next-version');
+      await first.eval('navigator.serviceWorker.getRegistration().then((r) => r.update())');
+      await first.until('navigator.serviceWorker.getRegistration().then((r) => !!r.waiting)', 60000,
+                        'the next version to wait');
+      const second = await browser.openPage(site);
+      await second.until("!document.getElementById('stopped').hidden", 30000, 'the second tab to be refused');
+      check((await text(second, 'stoptext')).includes('другой вкладке'), `the second tab: ${await text(second, 'stoptext')}`);
+      await sleep(2000);
+      const now = await first.eval('Promise.all([caches.keys(), navigator.serviceWorker.getRegistration().then((r) => !!r.waiting)])');
+      check(now[0].includes(set[0]) && now[1], `the refused tab took the next version: ${JSON.stringify(now)}`);
+      await first.front();
+      await first.eval('window.releasePictures()');
+      // Only a tab that has taken its pictures lets the next version in.
+      await first.until(`caches.keys().then((k) => k.length === 1 && k[0] !== ${JSON.stringify(set[0])})`, 60000,
+                        'the running tab to take its pictures and let the next version in');
+      const pictures = await first.eval("document.getElementById('pictures').hidden ? '' : document.getElementById('pictures').textContent");
+      check(pictures === '', `the running tab's pictures: "${pictures}"`);
+      step('a second tab beside a waiting version is refused and leaves the running tab its set and pictures');
+      await first.close();
+      await second.front();
+      await started(second);
+      await waitScreen(second, Screen.registration, 'the second tab started by itself once the first closed');
+    } finally {
+      server.routes['/site/'] = siteDir;
+    }
+  }],
+];
+
+const failed = [];
+const chosen = cases.filter(([what]) => !only.length || only.some((o) => what.includes(o)));
+try {
+  for (const [what, body] of chosen) {
+    const browser = await launch({ width: 1000, height: 700 });
+    try {
+      await body(browser);
+      step(`${what}: passed`);
+    } catch (e) {
+      console.error(`web: FAILED: ${what}: ${e.message}`);
+      failed.push(what);
+    } finally {
+      await browser.close();
+    }
+  }
+  check(failed.length === 0, `${failed.length} of ${chosen.length} cases failed`);
+  console.log('web: storage passed');
+} catch (e) {
+  console.error(`web: FAILED: ${e.message}`);
+  process.exitCode = 1;
+} finally {
+  await server.stop();
+}
