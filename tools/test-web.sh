@@ -6,7 +6,8 @@
 # Firefox ESR and WebKitGTK (Safari's engine), each on an X server of its own.
 # In each, the game itself (tests/web/site.mjs) and how the browser keeps it
 # and its collections (tests/web/keeping.mjs); in Chromium alone, on hosts as
-# they are and through starts that fail (tests/web/hosting.mjs), on tablets
+# they are and through starts that fail (tests/web/hosting.mjs), with the
+# browser's storage failing under it (tests/web/storage.mjs), on tablets
 # and phones by touch (tests/web/touch.mjs), and a first visit over a phone's
 # link (tests/web/firstvisit.mjs). The screenshots stay in
 # build-web/web-test/.
@@ -49,6 +50,7 @@ for engine in "${engines[@]}"; do
 done
 [[ " ${engines[*]} " == *" chromium "* ]] || { echo "web: passed in $(( $(date +%s) - start )) s"; exit 0; }
 node tests/web/hosting.mjs "$top/build-web/site" "$out"
+node tests/web/storage.mjs "$top/build-web/site" "$top/build/tests/morvast-readsave" "$out"
 node tests/web/touch.mjs "$top/build-web/site" "$top/build/tests/morvast-readsave" "$out"
 node tests/web/firstvisit.mjs "$top/build-web/site" "$top/build-web/art" "$out"
 echo "web: passed in $(( $(date +%s) - start )) s"
