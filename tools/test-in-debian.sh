@@ -5,11 +5,14 @@
 # debootstrap from Debian's archive, as a player's fresh machine would be.
 # Needs root. Tests what is committed (a clone of HEAD).
 #   tools/test-in-debian.sh [RELEASE]      (default: trixie, Debian 13)
+#   tools/test-in-debian.sh RELEASE ci     the whole of .ci/run there instead,
+#                                          as on a contributor's fresh machine
 # The root is kept in $MORVAST_ROOTS (default /var/cache/morvast-ci), so that a
 # second run does not fetch it again; it is made afresh when missing.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 release=${1:-trixie}
+what=${2:-test}
 roots=${MORVAST_ROOTS:-/var/cache/morvast-ci}
 root=$roots/$release
 [ "$(id -u)" -eq 0 ] || { echo "test-in-debian: needs root (chroot, mounts)" >&2; exit 2; }
@@ -46,7 +49,16 @@ rm -rf "$root/work/morvast"
 mkdir -p "$root/work"
 git clone -q --no-hardlinks "$PWD" "$root/work/morvast"
 start=$(date +%s)
-chroot "$root" /usr/bin/env -i HOME=/root PATH=/usr/local/sbin:/usr/local/bin:/usr/sbin:/usr/bin:/sbin:/bin \
-    LANG=C.UTF-8 CI="${CI:-}" MORVAST_WERROR="${MORVAST_WERROR:-OFF}" MORVAST_SANITIZE="${MORVAST_SANITIZE:-ON}" \
-    bash -c 'cd /work/morvast && bash tools/test.sh'
-echo "test-in-debian: $release passed in $(( $(date +%s) - start )) s"
+in_root() {
+    chroot "$root" /usr/bin/env -i HOME=/root PATH=/usr/local/sbin:/usr/local/bin:/usr/sbin:/usr/bin:/sbin:/bin \
+        LANG=C.UTF-8 CI="${CI:-}" MORVAST_WERROR="${MORVAST_WERROR:-OFF}" MORVAST_SANITIZE="${MORVAST_SANITIZE:-ON}" \
+        bash -c "$1"
+}
+if [ "$what" = ci ]; then
+    # A machine that cloned the project has git; nothing else is there.
+    in_root 'command -v git >/dev/null || { apt-get update -qq && DEBIAN_FRONTEND=noninteractive apt-get install -y -qq --no-install-recommends git ca-certificates >/dev/null; }'
+    in_root 'cd /work/morvast && CI=true bash .ci/run'
+else
+    in_root 'cd /work/morvast && bash tools/test.sh'
+fi
+echo "test-in-debian: $release ${what/test/the test command} passed in $(( $(date +%s) - start )) s"
