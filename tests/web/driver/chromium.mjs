@@ -5,10 +5,10 @@
 // The protocol's own commands stay open to the tests (send, event), for what
 // only Chromium offers.
 import { spawn } from 'node:child_process';
-import { mkdtempSync, rmSync } from 'node:fs';
+import { mkdtempSync } from 'node:fs';
 import { tmpdir } from 'node:os';
 import { join } from 'node:path';
-import { withCommon } from './common.mjs';
+import { bounded, removeProfile, withCommon } from './common.mjs';
 
 export async function launch({ width = 1000, height = 700, profile } = {}) {
   const own = !profile;
@@ -46,15 +46,17 @@ export async function launch({ width = 1000, height = 700, profile } = {}) {
     }
   });
   const exited = new Promise((resolve) => proc.on('exit', resolve));
+  // Every command has an answer within its bound, longer than any wait of
+  // the flows' inside the page (at most two minutes).
   function send(method, params = {}, sessionId) {
     const id = next++;
     const message = { id, method, params };
     if (sessionId)
       message.sessionId = sessionId;
-    return new Promise((resolve, reject) => {
+    return bounded(new Promise((resolve, reject) => {
       waiting.set(id, { resolve, reject, method });
       toBrowser.write(JSON.stringify(message) + '\0');
-    });
+    }), 180000, `Chromium's ${method}${params.expression ? ` (${params.expression.slice(0, 80)})` : ''}`);
   }
   // The first event that matches, within the time given.
   function event(method, { sessionId, where = () => true, timeout = 30000 } = {}) {
@@ -101,7 +103,7 @@ export async function launch({ width = 1000, height = 700, profile } = {}) {
     await exited;
     clearTimeout(t);
     if (own)
-      rmSync(dir, { recursive: true, force: true });
+      removeProfile(dir);
   }
   return {
     engine: 'chromium', send, event, on, openPage, close, dialogs, stderr: () => stderr, profile: dir,

@@ -1,7 +1,8 @@
 // SPDX-FileCopyrightText: 2026 The Morvast developers
 // SPDX-License-Identifier: GPL-3.0-or-later
 // What every engine's page does the same way, on top of its own eval and key.
-import { spawn } from 'node:child_process';
+import { spawn, spawnSync } from 'node:child_process';
+import { readFileSync, rmSync } from 'node:fs';
 
 // WebDriver's code points for the keys the tests press by name.
 const webdriverKeys = { Enter: '\uE007', Tab: '\uE004', ArrowDown: '\uE015', ArrowUp: '\uE013', Escape: '\uE00C',
@@ -73,3 +74,30 @@ export async function display() {
 
 export const timeoutAfter = (ms, what) => new Promise((_, reject) =>
   setTimeout(() => reject(new Error(`${what}: no answer in ${ms} ms`)), ms).unref());
+
+// A promise, or an error that names what did not answer in time.
+export const bounded = (promise, ms, what) => Promise.race([promise, timeoutAfter(ms, what)]);
+
+// A browser's profile removed once the browser has ended. What a desktop's
+// services mounted in it (the document portal mounts .cache/doc in a home of
+// its own) is unmounted first; what still cannot go is left, with a word,
+// since a clean-up must never fail a run that passed.
+export function removeProfile(dir) {
+  let mounts = [];
+  try {
+    mounts = readFileSync('/proc/self/mountinfo', 'utf8').split('\n').map((l) => l.split(' ')[4])
+      .filter((m) => m && (m === dir || m.startsWith(dir + '/')))
+      .map((m) => m.replace(/\\(\d{3})/g, (_, o) => String.fromCharCode(parseInt(o, 8))));
+  } catch {
+    // no mount table to read
+  }
+  for (const m of mounts.reverse()) {
+    if (spawnSync('fusermount', ['-u', '-z', m], { stdio: 'ignore' }).status !== 0)
+      spawnSync('umount', ['-l', m], { stdio: 'ignore' });
+  }
+  try {
+    rmSync(dir, { recursive: true, force: true, maxRetries: 10 });
+  } catch (e) {
+    console.log(`web: left the profile ${dir}: ${e.message}`);
+  }
+}

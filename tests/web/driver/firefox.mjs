@@ -7,10 +7,11 @@
 // import never searches.
 import { spawn } from 'node:child_process';
 import { createRequire } from 'node:module';
-import { mkdirSync, mkdtempSync, rmSync, writeFileSync } from 'node:fs';
+import { mkdirSync, mkdtempSync, writeFileSync } from 'node:fs';
 import { tmpdir } from 'node:os';
 import { join } from 'node:path';
-import { asJson, display, fromJson, keyActions, pointerActions, timeoutAfter, twoFrames, withCommon } from './common.mjs';
+import { asJson, bounded, display, fromJson, keyActions, pointerActions, removeProfile, timeoutAfter, twoFrames,
+         withCommon } from './common.mjs';
 
 function webSocketPackage() {
   try {
@@ -69,12 +70,14 @@ export async function launch({ width = 1000, height = 700 } = {}) {
         l(m);
     }
   };
+  // Every command has an answer within its bound, longer than any wait of
+  // the flows' inside the page (at most two minutes).
   function send(method, params = {}) {
     const id = next++;
-    return new Promise((resolve, reject) => {
+    return bounded(new Promise((resolve, reject) => {
       waiting.set(id, { resolve, reject, method });
       socket.send(JSON.stringify({ id, method, params }));
-    });
+    }), 180000, `Firefox's ${method}${params.expression ? ` (${params.expression.slice(0, 80)})` : ''}`);
   }
   // Prompts are left open for the test's own answer.
   const { capabilities } = await send('session.new', { capabilities: { alwaysMatch: {
@@ -145,7 +148,7 @@ export async function launch({ width = 1000, height = 700 } = {}) {
     clearTimeout(t);
     socket.close();
     screen.stop();
-    rmSync(dir, { recursive: true, force: true });
+    removeProfile(dir);
   }
   return {
     engine: 'firefox', openPage, close, dialogs, stderr: () => stderr,

@@ -8,7 +8,8 @@ import { mkdirSync, mkdtempSync, rmSync, symlinkSync, writeFileSync } from 'node
 import { createServer } from 'node:net';
 import { tmpdir } from 'node:os';
 import { join } from 'node:path';
-import { asJson, display, fromJson, keyActions, pointerActions, timeoutAfter, twoFrames, withCommon } from './common.mjs';
+import { asJson, display, fromJson, keyActions, pointerActions, removeProfile, timeoutAfter, twoFrames,
+         withCommon } from './common.mjs';
 
 const freePort = () => new Promise((resolve) => {
   const s = createServer().listen(0, '127.0.0.1', () => { const { port } = s.address(); s.close(() => resolve(port)); });
@@ -32,7 +33,7 @@ export async function launch({ width = 1000, height = 700 } = {}) {
   proc.stderr.on('data', (d) => { stderr = (stderr + d).slice(-20000); });
   const exited = new Promise((resolve) => proc.on('exit', resolve));
   const base = `http://127.0.0.1:${port}`;
-  async function http(method, path, body, timeout = 300000) {
+  async function http(method, path, body, timeout = 60000) {
     const r = await Promise.race([
       fetch(base + path, { method, headers: { 'Content-Type': 'application/json' },
                            body: body === undefined ? undefined : JSON.stringify(body) }),
@@ -69,18 +70,58 @@ export async function launch({ width = 1000, height = 700 } = {}) {
   // test's answer first.
   async function answerPrompt() {
     let message;
-    try { message = await http('GET', `${s}/alert/text`); } catch { return; }
+    try { message = await http('GET', `${s}/alert/text`, undefined, 10000); } catch { return false; }
     dialogs.push({ type: 'dialog', message });
-    await http('POST', `${s}/alert/${answer({ message }) ? 'accept' : 'dismiss'}`, {});
+    await http('POST', `${s}/alert/${answer({ message }) ? 'accept' : 'dismiss'}`, {}, 10000);
+    return true;
+  }
+  // A script sent just as the page opens a prompt (a confirm of an upload,
+  // say) is never failed as "unexpected alert open": WebKitWebDriver leaves
+  // it waiting behind the prompt, which blocks the page, for good. The
+  // window is narrow, but a loaded machine widens it (site.mjs hung so on two
+  // busy cores). WebKitWebDriver still answers the prompt's own commands
+  // meanwhile: a command not answered within a second looks for a prompt and
+  // answers it, after which the script runs and answers. Every command has a
+  // bound, a navigation's the page load's, and one that passes it says what
+  // the page showed.
+  const Bound = 60000, Navigation = 150000;
+  async function describe() {
+    try {
+      return await http('POST', `${s}/execute/sync`, { script: `return [location.href].concat(['loadstate', 'stoptext', 'note']
+        .map((id) => document.getElementById(id)).filter((e) => e && e.offsetParent !== null).map((e) => e.textContent)).join(' | ')`,
+        args: [] }, 10000);
+    } catch {
+      return 'the page does not answer';
+    }
+  }
+  async function send(method, path, body) {
+    const bound = /\/(url|refresh)$/.test(path) ? Navigation : Bound;
+    const end = Date.now() + bound;
+    const answered = http(method, `${s}${path}`, body, bound + 5000).then((value) => ({ value }), (error) => ({ error }));
+    for (;;) {
+      let timer;
+      const r = await Promise.race([answered, new Promise((resolve) => { timer = setTimeout(resolve, 1000); })]);
+      clearTimeout(timer);
+      if (r) {
+        if (r.error)
+          throw r.error;
+        return r.value;
+      }
+      if (Date.now() > end) {
+        const what = body?.script ? ` (${body.script.slice(0, 120).replace(/\s+/g, ' ')})` : '';
+        throw new Error(`WebDriver ${method} ${path}${what}: no answer in ${bound} ms; the page showed: ${await describe()}`);
+      }
+      await answerPrompt();
+    }
   }
   async function command(handle, method, path, body) {
     if (current !== handle) {
-      await http('POST', `${s}/window`, { handle });
+      await send('POST', '/window', { handle });
       current = handle;
     }
     for (;;) {
       try {
-        return await http(method, `${s}${path}`, body);
+        return await send(method, path, body);
       } catch (e) {
         if (e.code !== 'unexpected alert open')
           throw e;
@@ -170,7 +211,7 @@ export async function launch({ width = 1000, height = 700 } = {}) {
     clearTimeout(t);
     screen.stop();
     // Its processes may still be writing their caches as they end.
-    rmSync(home, { recursive: true, force: true, maxRetries: 10 });
+    removeProfile(home);
   }
   return {
     engine: 'webkit', openPage, close, dialogs, stderr: () => stderr,
