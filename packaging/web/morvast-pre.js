@@ -15,6 +15,7 @@
     var waiters = [], saves = 0;
     var Pauses = [1, 2, 4, 8, 15, 30]; // seconds; the last one repeats
     var Folder = '/save';
+    var Silence = 20; // seconds
 
     // The sync in progress, which every failure of IDBFS's own connection
     // ends: IDBFS itself loses most of them. A failed request's error reaches
@@ -112,10 +113,16 @@
     // push), which calls `then` once, with the reason it failed or null.
     function sync(populate, then) {
         var first = null, ended = false;
+        // A storage that never answers (an open that never ends) fails the
+        // sync too: nothing waits on it for good.
+        var silence = setTimeout(function () {
+            me.fail(new DOMException('хранилище браузера не ответило за ' + Silence + ' с', 'TimeoutError'));
+        }, Silence * 1000);
         var end = function (why) {
             if (ended)
                 return;
             ended = true;
+            clearTimeout(silence);
             if (current === me)
                 current = null;
             then(why);

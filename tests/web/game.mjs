@@ -3,7 +3,8 @@
 // The game's page as the web tests see it, in any engine: its screens from
 // the pixels, its collections in the browser's storage, and its bar.
 import { execFileSync } from 'node:child_process';
-import { mkdirSync, writeFileSync } from 'node:fs';
+import { createHash } from 'node:crypto';
+import { cpSync, mkdirSync, readFileSync, rmSync, writeFileSync } from 'node:fs';
 import { join } from 'node:path';
 import { titleBar } from './pixels.mjs';
 
@@ -145,4 +146,39 @@ export async function upload(page, path) {
   const note = await page.eval("[document.getElementById('note').textContent, document.getElementById('note').className]");
   await page.eval("document.getElementById('note').click(); document.getElementById('screen').focus()");
   return { text: note[0], refused: note[1] === 'bad' };
+}
+
+// Each case (a name and a body that takes a browser) in a browser of its own,
+// from `launch`; every case runs, each failure is told, and `after` tidies up
+// after each. Throws once all have run if any failed.
+export async function runCases(cases, launch, after = () => {}) {
+  const failed = [];
+  for (const [what, body] of cases) {
+    const browser = await launch();
+    try {
+      await body(browser);
+    } catch (e) {
+      console.error(`web: FAILED: ${what}: ${e.message}`);
+      failed.push(what);
+    } finally {
+      await browser.close();
+      await after();
+    }
+  }
+  check(failed.length === 0, `${failed.length} of ${cases.length} cases failed`);
+}
+
+// A copy of the site at DIR that is another build: FILE changed by `change`
+// (its bytes in, the new bytes out), and its worker's hash of it and name of
+// the set with it; the rest is the same.
+export function anotherBuild(siteDir, dir, file, change) {
+  rmSync(dir, { recursive: true, force: true });
+  cpSync(siteDir, dir, { recursive: true });
+  const sha256 = () => createHash('sha256').update(readFileSync(join(dir, file))).digest('hex');
+  const before = sha256();
+  writeFileSync(join(dir, file), change(readFileSync(join(dir, file))));
+  const sw = readFileSync(join(dir, 'sw.js'), 'utf8');
+  const version = /const Version = '([0-9a-f]+)';/.exec(sw)[1];
+  writeFileSync(join(dir, 'sw.js'), sw.replace(before, sha256()).replace(version, sha256().slice(0, 16)));
+  return dir;
 }

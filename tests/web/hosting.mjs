@@ -11,36 +11,24 @@
 // each ends in the page's message and "Попробовать снова", which starts the
 // game once the fault is gone. Screenshots go to OUT.
 //   node hosting.mjs SITE OUT
-import { createHash } from 'node:crypto';
-import { appendFileSync, cpSync, mkdirSync, readFileSync, rmSync, writeFileSync } from 'node:fs';
+import { appendFileSync, cpSync, mkdirSync, rmSync } from 'node:fs';
 import { join } from 'node:path';
 import { launch } from './driver/chromium.mjs';
-import { Screen, check, same, shot as shotIn, started, step, stored, waitScreen } from './game.mjs';
+import { Screen, anotherBuild, check, runCases, same, shot as shotIn, started, step, stored, waitScreen } from './game.mjs';
 import { serve } from './server.mjs';
 
 const [siteDir, out] = process.argv.slice(2);
 mkdirSync(out, { recursive: true });
 const shot = (page, name) => shotIn(page, out, `hosting-${name}`);
 
-// A copy of the site that is another build: its page differs, and so do the
-// page's hash and the set's name in its worker, which is otherwise the same.
-function anotherBuild(name) {
-  const dir = join(out, name);
-  rmSync(dir, { recursive: true, force: true });
-  cpSync(siteDir, dir, { recursive: true });
-  const sha256 = (file) => createHash('sha256').update(readFileSync(join(dir, file))).digest('hex');
-  const before = sha256('index.html');
-  appendFileSync(join(dir, 'index.html'), `<!-- ${name} -->\n`);
-  const sw = readFileSync(join(dir, 'sw.js'), 'utf8');
-  const version = /const Version = '([0-9a-f]+)';/.exec(sw)[1];
-  writeFileSync(join(dir, 'sw.js'), sw.replace(before, sha256('index.html')).replace(version, sha256('index.html').slice(0, 16)));
-  return dir;
-}
+// Another build: its page differs.
+const anotherPage = (name) => anotherBuild(siteDir, join(out, name), 'index.html',
+                                           (page) => Buffer.concat([page, Buffer.from(`<!-- ${name} -->\n`)]));
 const worker = join(out, 'worker-only');
 rmSync(worker, { recursive: true, force: true });
 cpSync(siteDir, worker, { recursive: true });
 
-const server = await serve({ '/redir/': siteDir, '/morvast/': siteDir, '/morvast-beta/': anotherBuild('beta'),
+const server = await serve({ '/redir/': siteDir, '/morvast/': siteDir, '/morvast-beta/': anotherPage('beta'),
                              '/worker/': worker, '/start/': siteDir });
 
 // Until the service worker serves the page: its set is whole.
@@ -63,14 +51,6 @@ async function startsAgain(page, what) {
     await waitScreen(page, Screen.registration, `${what}: a reload with the server stopped starts the game`);
   } finally {
     await server.start();
-  }
-}
-async function inProfile(body) {
-  const browser = await launch({ width: 1000, height: 700 });
-  try {
-    await body(browser);
-  } finally {
-    await browser.close();
   }
 }
 async function refusedStart(page, what, says) {
@@ -101,7 +81,7 @@ const cases = [
     let page = await visitKept(browser, '/redir/index.html');
     const before = await page.eval('caches.keys()');
     server.redirects['/redir/index.html'] = '/redir/';
-    server.routes['/redir/'] = anotherBuild('redir-2');
+    server.routes['/redir/'] = anotherPage('redir-2');
     const asked = server.answers.length;
     await page.eval('navigator.serviceWorker.getRegistration().then((r) => r.update())');
     await page.until(`caches.keys().then((k) => k.length === 1 && k[0] !== ${JSON.stringify(before[0])})`, 60000,
@@ -225,21 +205,12 @@ const cases = [
   }],
 ];
 
-const failed = [];
 try {
-  for (const [what, body] of cases) {
-    try {
-      await inProfile(body);
-    } catch (e) {
-      console.error(`web: FAILED: ${what}: ${e.message}`);
-      failed.push(what);
-    } finally {
-      server.missing.clear();
-      server.pages.clear();
-      await server.start();
-    }
-  }
-  check(failed.length === 0, `${failed.length} of ${cases.length} cases failed`);
+  await runCases(cases, () => launch({ width: 1000, height: 700 }), async () => {
+    server.missing.clear();
+    server.pages.clear();
+    await server.start();
+  });
   console.log('web: hosting passed');
 } catch (e) {
   console.error(`web: FAILED: ${e.message}`);

@@ -3,20 +3,20 @@
 // The browser's storage failing under the game, in headless Chromium, each
 // case in a profile of its own, with the fault made in the page before its
 // own scripts: the listing of the stored files aborted at start-up and at a
-// push, the game's connection closed mid-game, the quota filled. Each ends in
-// the page's message with the browser's reason, and the next save after the
-// fault is stored without a reload, as read back by a reader of its own. A
+// push, the game's connection closed mid-game, the quota filled, the storage
+// never answering. Each ends in the page's message with the browser's
+// reason, and the next save after the fault is stored without a reload, as
+// read back by a reader of its own. A
 // save whose retry waits is pushed at once when the page is hidden or goes.
 // A second tab opened beside a waiting version changes nothing of the
 // running tab's, and starts by itself once that tab has closed.
 //   node storage.mjs SITE READSAVE OUT [CASE...]   (CASE: the cases whose names hold it; all by default)
-import { createHash } from 'node:crypto';
-import { cpSync, mkdirSync, readFileSync, rmSync, writeFileSync } from 'node:fs';
+import { mkdirSync, readFileSync, writeFileSync } from 'node:fs';
 import { execFileSync } from 'node:child_process';
 import { join } from 'node:path';
 import { launch } from './driver/chromium.mjs';
-import { Screen, check, decode as decodeWith, shot as shotIn, sixes, sleep, started, step, stored, upload,
-         waitScreen } from './game.mjs';
+import { Screen, anotherBuild, check, decode as decodeWith, runCases, shot as shotIn, sixes, sleep, started, step,
+         stored, upload, waitScreen } from './game.mjs';
 import { serve } from './server.mjs';
 
 const [siteDir, readsave, out, ...only] = process.argv.slice(2);
@@ -26,10 +26,10 @@ const decode = (name, bytes) => decodeWith(readsave, out, name, bytes);
 
 // Faults the test turns on in the page: `listing` aborts that many of the
 // next listings of the store (the read-only transaction every sync starts
-// with), `connections` are the page's connections to it, which the test
-// closes as a browser does.
+// with), `silent` leaves every open of it unanswered, `connections` are the
+// page's connections to it, which the test closes as a browser does.
 const faults = `(() => {
-  window.faults = { listing: 0 };
+  window.faults = { listing: 0, silent: false };
   const openKeyCursor = IDBIndex.prototype.openKeyCursor;
   IDBIndex.prototype.openKeyCursor = function (...a) {
     const request = openKeyCursor.apply(this, a);
@@ -42,6 +42,9 @@ const faults = `(() => {
   window.connections = [];
   const open = IDBFactory.prototype.open;
   IDBFactory.prototype.open = function (...a) {
+    // While silent, the game's storage never answers.
+    if (window.faults.silent && a[0] === '/save')
+      return new EventTarget();
     const request = open.apply(this, a);
     request.addEventListener('success', () => window.connections.push(request.result));
     return request;
@@ -65,21 +68,11 @@ function linuxFile(name) {
 }
 const text = (page, id) => page.eval(`document.getElementById('${id}').textContent`);
 
-// A build whose pictures differ by a byte, named as another version.
-function anotherVersion(name) {
-  const dir = join(out, name);
-  rmSync(dir, { recursive: true, force: true });
-  cpSync(siteDir, dir, { recursive: true });
-  const sha256 = (file) => createHash('sha256').update(readFileSync(join(dir, file))).digest('hex');
-  const before = sha256('cards.rcc');
-  const pictures = readFileSync(join(dir, 'cards.rcc'));
+// Another build: its pictures differ by a byte.
+const anotherVersion = (name) => anotherBuild(siteDir, join(out, name), 'cards.rcc', (pictures) => {
   pictures[pictures.length >> 1] ^= 1;
-  writeFileSync(join(dir, 'cards.rcc'), pictures);
-  const sw = readFileSync(join(dir, 'sw.js'), 'utf8');
-  const version = /const Version = '([0-9a-f]+)';/.exec(sw)[1];
-  writeFileSync(join(dir, 'sw.js'), sw.replace(before, sha256('cards.rcc')).replace(version, sha256('cards.rcc').slice(0, 16)));
-  return dir;
-}
+  return pictures;
+});
 
 const server = await serve({ '/site/': siteDir });
 const site = server.url('/site/');
@@ -203,6 +196,23 @@ const cases = [
     await holds(page, 'Полно', file.bytes, 'the upload once the quota is back');
     await said(page, 'загружена');
   }],
+  // The storage never answering (an open that never ends, after the browser
+  // closed the connection): the push ends as failed, the upload's wait ends
+  // with the reason, and once the storage answers the file is stored.
+  ['the storage never answering', async (browser) => {
+    const page = await atStart(browser);
+    await page.eval("window.faults.silent = true; window.connections.forEach((db) => db.dispatchEvent(new Event('close')))");
+    const file = linuxFile('Тишина');
+    await page.setFiles('file', [file.path]);
+    await saidOn(page, 'message', 'не ответило', 40000);
+    const waited = (await page.eval('window.lines.message')).find((t) => t.includes('не ответило'));
+    check(waited.includes('Тишина') && waited.includes('TimeoutError'), `an upload the storage never answered: ${waited}`);
+    step(`the storage never answering: the upload says "${waited}"`);
+    await behind(page, 'TimeoutError', 'the storage never answering');
+    await page.eval('window.faults.silent = false');
+    await holds(page, 'Тишина', file.bytes, 'the upload once the storage answers');
+    await said(page, 'загружена');
+  }],
   // A save whose retry waits for a long pause is pushed at once as the page
   // is hidden (a phone's switch of apps, after which the tab may be discarded
   // without a word) or goes.
@@ -275,22 +285,9 @@ const cases = [
   }],
 ];
 
-const failed = [];
 const chosen = cases.filter(([what]) => !only.length || only.some((o) => what.includes(o)));
 try {
-  for (const [what, body] of chosen) {
-    const browser = await launch({ width: 1000, height: 700 });
-    try {
-      await body(browser);
-      step(`${what}: passed`);
-    } catch (e) {
-      console.error(`web: FAILED: ${what}: ${e.message}`);
-      failed.push(what);
-    } finally {
-      await browser.close();
-    }
-  }
-  check(failed.length === 0, `${failed.length} of ${chosen.length} cases failed`);
+  await runCases(chosen, () => launch({ width: 1000, height: 700 }));
   console.log('web: storage passed');
 } catch (e) {
   console.error(`web: FAILED: ${e.message}`);

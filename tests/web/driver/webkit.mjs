@@ -95,9 +95,19 @@ export async function launch({ width = 1000, height = 700 } = {}) {
     }
   }
   async function send(method, path, body) {
-    const bound = /\/(url|refresh)$/.test(path) ? Navigation : Bound;
+    const navigation = /\/(url|refresh)$/.test(path), bound = navigation ? Navigation : Bound;
     const end = Date.now() + bound;
     const answered = http(method, `${s}${path}`, body, bound + 5000).then((value) => ({ value }), (error) => ({ error }));
+    // A navigation is waited for alone: the one prompt it can meet, before
+    // leaving, fails it with "unexpected alert open" (command, below).
+    if (navigation) {
+      const r = await answered;
+      if (r.error?.message?.startsWith('WebDriver '))
+        throw new Error(`${r.error.message}; the page showed: ${await describe()}`);
+      if (r.error)
+        throw r.error;
+      return r.value;
+    }
     for (;;) {
       let timer;
       const r = await Promise.race([answered, new Promise((resolve) => { timer = setTimeout(resolve, 1000); })]);
