@@ -7,7 +7,7 @@
 // import never searches.
 import { spawn } from 'node:child_process';
 import { createRequire } from 'node:module';
-import { mkdirSync, mkdtempSync, writeFileSync } from 'node:fs';
+import { mkdirSync, mkdtempSync, rmSync, symlinkSync, writeFileSync } from 'node:fs';
 import { tmpdir } from 'node:os';
 import { join } from 'node:path';
 import { asJson, bounded, display, fromJson, keyActions, pointerActions, removeProfile, timeoutAfter, twoFrames,
@@ -153,8 +153,17 @@ export async function launch({ width = 1000, height = 700 } = {}) {
   return {
     engine: 'firefox', openPage, close, dialogs, stderr: () => stderr,
     version: async () => `Firefox ${capabilities.browserVersion}`,
+    // Firefox 140 ESR (Debian 12's first) has no command for it: there the
+    // folder its preferences name becomes a link to this one.
     async downloadTo(folder) {
-      await send('browser.setDownloadBehavior', { downloadBehavior: { type: 'allowed', destinationFolder: folder } });
+      try {
+        await send('browser.setDownloadBehavior', { downloadBehavior: { type: 'allowed', destinationFolder: folder } });
+      } catch (e) {
+        if (!/unknown command/.test(e.message))
+          throw e;
+        rmSync(downloadDir, { recursive: true, force: true });
+        symlinkSync(folder, downloadDir);
+      }
     },
     onDialog(fn) { answer = fn; },
     async setPermission(name, state, origin) {
