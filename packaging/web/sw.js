@@ -69,7 +69,6 @@ self.addEventListener('message', (event) => {
   if (event.data === 'take')
     event.waitUntil(self.skipWaiting());
 });
-// In use: the first visit's page is served from now on too, and older sets go.
 // In use: the first visit's page is served from now on too, and this
 // folder's older sets go (an older build named its set 'morvast-' and a hash
 // alone: it is this folder's when it holds this folder's files).
@@ -92,6 +91,9 @@ self.addEventListener('fetch', (event) => {
   const file = path === '' ? 'index.html' : path;
   if (!Object.hasOwn(Files, file))
     return;
-  event.respondWith(caches.open(Kept).then((cache) => cache.match(new URL(file, Folder)))
+  // Looked up, never opened: opening would make the set again, empty, where
+  // a newer worker has just deleted it (a fetch that reached this worker as
+  // the newer one took over).
+  event.respondWith(caches.match(new URL(file, Folder), { cacheName: Kept })
     .then((kept) => kept || fetch(event.request)));
 });
