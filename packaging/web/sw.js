@@ -74,13 +74,13 @@ self.addEventListener('message', (event) => {
 // alone: it is this folder's when it holds this folder's files).
 const ours = async (name) => name !== Kept && (name.endsWith(` ${Folder}`) ||
   (name.startsWith('morvast-') && (await (await caches.open(name)).keys()).some((r) => r.url.startsWith(Folder))));
+const sweep = async () => {
+  for (const name of await caches.keys())
+    if (await ours(name))
+      await caches.delete(name);
+};
 self.addEventListener('activate', (event) => {
-  event.waitUntil((async () => {
-    for (const name of await caches.keys())
-      if (await ours(name))
-        await caches.delete(name);
-    await self.clients.claim();
-  })());
+  event.waitUntil(sweep().then(() => self.clients.claim()));
 });
 
 // A file of the set comes from the set; anything else from the network.
@@ -96,4 +96,8 @@ self.addEventListener('fetch', (event) => {
   // the newer one took over).
   event.respondWith(caches.match(new URL(file, Folder), { cacheName: Kept })
     .then((kept) => kept || fetch(event.request)));
+  // Each start sweeps again: an older set that came back empty after the
+  // sweep on taking over (seen in Chromium 150) goes at the next start.
+  if (event.request.mode === 'navigate')
+    event.waitUntil(sweep());
 });

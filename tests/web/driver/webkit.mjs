@@ -15,7 +15,22 @@ const freePort = () => new Promise((resolve) => {
   const s = createServer().listen(0, '127.0.0.1', () => { const { port } = s.address(); s.close(() => resolve(port)); });
 });
 
-export async function launch({ width = 1000, height = 700 } = {}) {
+// A session that does not run its first script in time (once in twenty
+// starts on two busy cores, just after the browser before it had ended) is
+// started again: nothing of a flow has happened in it yet.
+export async function launch(options) {
+  for (let tries = 1; ; ++tries) {
+    try {
+      return await launchOnce(options);
+    } catch (e) {
+      if (!e.restart || tries === 3)
+        throw e;
+      console.log(`web: ${e.message}; WebKit is started again`);
+    }
+  }
+}
+
+async function launchOnce({ width = 1000, height = 700 } = {}) {
   const screen = await display();
   const port = await freePort();
   // A home of its own. MiniBrowser saves a download, unasked, in the
@@ -59,6 +74,18 @@ export async function launch({ width = 1000, height = 700 } = {}) {
       args: ['--automation', '--features=+StorageAPI,+StorageAPIEstimate'] } } } }, 60000);
   const s = `/session/${session.sessionId}`;
   await http('POST', `${s}/timeouts`, { script: 20000, pageLoad: 120000 });
+  try {
+    await http('POST', `${s}/execute/sync`, { script: 'return 1', args: [] }, 30000);
+  } catch (e) {
+    await http('DELETE', s, undefined, 10000).catch(() => {});
+    proc.kill();
+    const t = setTimeout(() => proc.kill('SIGKILL'), 5000);
+    await exited;
+    clearTimeout(t);
+    screen.stop();
+    removeProfile(home);
+    throw Object.assign(new Error(`WebKit's first script: ${e.message}`), { restart: true });
+  }
   let answer = () => true, evals = 0;
   const dialogs = [];
   let current = await http('GET', `${s}/window`);
@@ -80,7 +107,7 @@ export async function launch({ width = 1000, height = 700 } = {}) {
   // it waiting behind the prompt, which blocks the page, for good. The
   // window is narrow, but a loaded machine widens it (site.mjs hung so on two
   // busy cores). WebKitWebDriver still answers the prompt's own commands
-  // meanwhile: a command not answered within a second looks for a prompt and
+  // meanwhile: a script not answered within a second looks for a prompt and
   // answers it, after which the script runs and answers. Every command has a
   // bound, a navigation's the page load's, and one that passes it says what
   // the page showed.
@@ -96,11 +123,12 @@ export async function launch({ width = 1000, height = 700 } = {}) {
   }
   async function send(method, path, body) {
     const navigation = /\/(url|refresh)$/.test(path), bound = navigation ? Navigation : Bound;
+    const script = path === '/execute/sync';
     const end = Date.now() + bound;
     const answered = http(method, `${s}${path}`, body, bound + 5000).then((value) => ({ value }), (error) => ({ error }));
-    // A navigation is waited for alone: the one prompt it can meet, before
+    // Any other command is waited for alone: a navigation's one prompt, before
     // leaving, fails it with "unexpected alert open" (command, below).
-    if (navigation) {
+    if (!script) {
       const r = await answered;
       if (r.error?.message?.startsWith('WebDriver '))
         throw new Error(`${r.error.message}; the page showed: ${await describe()}`);
