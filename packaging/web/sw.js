@@ -74,8 +74,11 @@ self.addEventListener('message', (event) => {
 // alone: it is this folder's when it holds this folder's files).
 const ours = async (name) => name !== Kept && (name.endsWith(` ${Folder}`) ||
   (name.startsWith('morvast-') && (await (await caches.open(name)).keys()).some((r) => r.url.startsWith(Folder))));
-const sweep = async () => {
-  for (const name of await caches.keys())
+const sweep = async (unlessNewer = false) => {
+  const names = await caches.keys();
+  if (unlessNewer && (self.registration.installing || self.registration.waiting))
+    return;
+  for (const name of names)
     if (await ours(name))
       await caches.delete(name);
 };
@@ -96,8 +99,9 @@ self.addEventListener('fetch', (event) => {
   // the newer one took over).
   event.respondWith(caches.match(new URL(file, Folder), { cacheName: Kept })
     .then((kept) => kept || fetch(event.request)));
-  // Each start sweeps again: an older set that came back empty after the
-  // sweep on taking over (seen in Chromium 150) goes at the next start.
+  // Each start sweeps again, while no newer worker is on its way (its set is
+  // no older one): an older set that came back empty after the sweep on
+  // taking over (seen in Chromium 150) goes at the next start.
   if (event.request.mode === 'navigate')
-    event.waitUntil(sweep());
+    event.waitUntil(sweep(true));
 });

@@ -10,14 +10,14 @@
 // lost with the link, the browser's storage failing as the players load;
 // each ends in the page's message and "Попробовать снова", which starts the
 // game once the fault is gone. Screenshots go to OUT.
-//   node hosting.mjs SITE OUT
+//   node hosting.mjs SITE OUT [CASE...]   (CASE: the cases whose names hold it; all by default)
 import { appendFileSync, cpSync, mkdirSync, rmSync } from 'node:fs';
 import { join } from 'node:path';
 import { launch } from './driver/chromium.mjs';
 import { Screen, anotherBuild, check, runCases, same, shot as shotIn, started, step, stored, waitScreen } from './game.mjs';
 import { serve } from './server.mjs';
 
-const [siteDir, out] = process.argv.slice(2);
+const [siteDir, out, ...only] = process.argv.slice(2);
 mkdirSync(out, { recursive: true });
 const shot = (page, name) => shotIn(page, out, `hosting-${name}`);
 
@@ -114,13 +114,17 @@ const cases = [
   // the set in use stays.
   ['a worker-only deploy with a file missing', async (browser) => {
     const page = await visitKept(browser, '/worker/');
+    // The worker in use, before the deploy: a new one that took over before
+    // the watch below began is no longer it.
+    await page.eval('navigator.serviceWorker.getRegistration().then((r) => { window.workerBefore = r.active; })');
     appendFileSync(join(worker, 'sw.js'), '// a worker-only deploy\n');
     server.missing.add('/worker/licences/README.txt');
     // The new worker is watched from its first moment, whoever asked for it
     // (the page looks for a newer version too): taking the files the set
     // holds, it may be installed before update() comes back.
     const state = await page.eval(`navigator.serviceWorker.getRegistration().then((r) => new Promise((resolve) => {
-      setTimeout(() => resolve('no new worker'), 30000);
+      setTimeout(() => resolve('no new worker (' + ['installing', 'waiting', 'active'].map((k) => k + ' ' + (r[k] && r[k].state)).join(', ') +
+        (r.active === window.workerBefore ? ', the same active one' : '') + ', updates found ' + found.length + ')'), 30000);
       const watch = (w) => {
         // Past its install: installed, or failed (redundant). The page lets
         // an installed one take over at once.
@@ -133,15 +137,25 @@ const cases = [
         w.addEventListener('statechange', settled);
         settled();
       };
-      r.addEventListener('updatefound', () => watch(r.installing));
-      const found = r.installing || r.waiting;
-      if (found)
-        watch(found);
-      r.update().then(() => {
+      const found = [];
+      r.addEventListener('updatefound', () => { found.push(1); watch(r.installing); });
+      const now = r.installing || r.waiting;
+      if (now)
+        watch(now);
+      // An update the page began before the deploy (it looks for one as it
+      // registers its worker) may still be under way, and a request made
+      // meanwhile joins it: the browser is asked again until it has seen the
+      // new worker.
+      const look = (left) => r.update().then(() => {
         const w = r.installing || r.waiting;
         if (w)
           watch(w);
+        else if (r.active !== window.workerBefore)
+          resolve('installed');
+        else if (left > 0 && !found.length)
+          setTimeout(() => look(left - 1), 1000);
       }, (e) => resolve('update refused: ' + e));
+      look(5);
     }))`);
     // Its set is the one in use, whole already: it takes it as it is.
     check(state === 'installed', `the new worker with a file missing: ${state}`);
@@ -206,7 +220,7 @@ const cases = [
 ];
 
 try {
-  await runCases(cases, () => launch({ width: 1000, height: 700 }), async () => {
+  await runCases(cases.filter(([what]) => !only.length || only.some((o) => what.includes(o))), () => launch({ width: 1000, height: 700 }), async () => {
     server.missing.clear();
     server.pages.clear();
     await server.start();

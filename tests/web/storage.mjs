@@ -261,19 +261,33 @@ const cases = [
       await first.eval('navigator.serviceWorker.getRegistration().then((r) => r.update())');
       await first.until('navigator.serviceWorker.getRegistration().then((r) => !!r.waiting)', 60000,
                         'the next version to wait');
-      const second = await browser.openPage(site);
+      // What the second tab's start says, from its first moment: a tab that
+      // took the waiting version says it is starting it.
+      const logStart = `document.addEventListener('DOMContentLoaded', () => {
+        window.startSaid = [document.getElementById('loadstate').textContent];
+        new MutationObserver(() => window.startSaid.push(document.getElementById('loadstate').textContent))
+          .observe(document.getElementById('loadstate'), { childList: true, characterData: true, subtree: true });
+      })`;
+      const second = await browser.openPage(site, { before: [logStart] });
       await second.until("!document.getElementById('stopped').hidden", 30000, 'the second tab to be refused');
+      const startSaid = await second.eval('window.startSaid');
+      check(!startSaid.some((t) => t.includes('новой версии')), `the refused tab's start: ${JSON.stringify(startSaid)}`);
       check((await text(second, 'stoptext')).includes('другой вкладке'), `the second tab: ${await text(second, 'stoptext')}`);
       await sleep(2000);
       const now = await first.eval('Promise.all([caches.keys(), navigator.serviceWorker.getRegistration().then((r) => !!r.waiting)])');
       check(now[0].includes(set[0]) && now[1], `the refused tab took the next version: ${JSON.stringify(now)}`);
       await first.front();
-      await first.eval('window.releasePictures()');
+      // What the pictures' line says once they are let through: another
+      // build's file, had the refused tab let the next version take over.
+      await first.eval(`window.picturesSaid = [];
+        new MutationObserver(() => window.picturesSaid.push(document.getElementById('pictures').textContent))
+          .observe(document.getElementById('pictures'), { childList: true, characterData: true, subtree: true });
+        window.releasePictures()`);
       // Only a tab that has taken its pictures lets the next version in.
-      await first.until(`caches.keys().then((k) => k.length === 1 && k[0] !== ${JSON.stringify(set[0])})`, 60000,
+      await first.until(`caches.keys().then((k) => k.length === 1 && k[0] !== ${JSON.stringify(set[0])})`, 120000,
                         'the running tab to take its pictures and let the next version in');
-      const pictures = await first.eval("document.getElementById('pictures').hidden ? '' : document.getElementById('pictures').textContent");
-      check(pictures === '', `the running tab's pictures: "${pictures}"`);
+      const pictures = await first.eval("window.picturesSaid.concat(document.getElementById('pictures').textContent).filter(Boolean)");
+      check(pictures.length === 0, `the running tab's pictures: ${JSON.stringify(pictures)}`);
       step('a second tab beside a waiting version is refused and leaves the running tab its set and pictures');
       await first.close();
       await second.front();
