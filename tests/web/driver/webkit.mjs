@@ -73,17 +73,21 @@ async function launchOnce({ width = 1000, height = 700 } = {}) {
     browserName: 'MiniBrowser', unhandledPromptBehavior: 'ignore', 'webkitgtk:browserOptions': {
       args: ['--automation', '--features=+StorageAPI,+StorageAPIEstimate'] } } } }, 60000);
   const s = `/session/${session.sessionId}`;
-  await http('POST', `${s}/timeouts`, { script: 20000, pageLoad: 120000 });
-  try {
-    await http('POST', `${s}/execute/sync`, { script: 'return 1', args: [] }, 30000);
-  } catch (e) {
-    await http('DELETE', s, undefined, 10000).catch(() => {});
+  async function close() {
+    try { await http('DELETE', s, undefined, 10000); } catch { /* gone */ }
     proc.kill();
     const t = setTimeout(() => proc.kill('SIGKILL'), 5000);
     await exited;
     clearTimeout(t);
     screen.stop();
+    // Its processes may still be writing their caches as they end.
     removeProfile(home);
+  }
+  await http('POST', `${s}/timeouts`, { script: 20000, pageLoad: 120000 });
+  try {
+    await http('POST', `${s}/execute/sync`, { script: 'return 1', args: [] }, 30000);
+  } catch (e) {
+    await close();
     throw Object.assign(new Error(`WebKit's first script: ${e.message}`), { restart: true });
   }
   let answer = () => true, evals = 0;
@@ -240,16 +244,6 @@ async function launchOnce({ width = 1000, height = 700 } = {}) {
     if (url)
       await page.go(url);
     return page;
-  }
-  async function close() {
-    try { await http('DELETE', s, undefined, 10000); } catch { /* gone */ }
-    proc.kill();
-    const t = setTimeout(() => proc.kill('SIGKILL'), 5000);
-    await exited;
-    clearTimeout(t);
-    screen.stop();
-    // Its processes may still be writing their caches as they end.
-    removeProfile(home);
   }
   return {
     engine: 'webkit', openPage, close, dialogs, stderr: () => stderr,
