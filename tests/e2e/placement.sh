@@ -69,11 +69,20 @@ sleep 1
 check_registration "back from the stake screen"
 
 xdotool key alt+F4
-farewell=$(wait_window '^Выход$')
-wait_focus "$farewell"
-sleep 0.5
-read -r l r t b < <(extents "$farewell")
-read -r x y w h < <(client "$farewell")
+# On a starved machine the window first found may be gone by the time it is
+# measured (BadWindow): then find the exit screen again and measure afresh.
+measured=""
+for _ in $(seq 5); do
+    farewell=$(wait_window '^Выход$') || continue
+    wait_focus "$farewell" || continue
+    sleep 0.5
+    extents=$(extents "$farewell" 2>/dev/null) && client=$(client "$farewell" 2>/dev/null) && [ -n "$extents" ] &&
+        [ -n "$client" ] && { measured=1; break; }
+    echo "placement: exit screen window $farewell went away before it was measured; looking again"
+done
+[ -n "$measured" ] || { echo "placement: the exit screen could not be measured"; exit 1; }
+read -r l r t b <<<"$extents"
+read -r x y w h <<<"$client"
 read -r sw sh < <(xwininfo -root | awk '/Width:/{w=$NF} /Height:/{h=$NF} END{print w, h}')
 near "exit screen outer left" $((x - l)) "$(awk -v s="$sw" -v o=$((w + l + r)) 'BEGIN{print (s - o) / 2}')"
 near "exit screen outer top" $((y - t)) "$(awk -v s="$sh" -v o=$((h + t + b)) 'BEGIN{print (s - o) / 2}')"

@@ -14,5 +14,5 @@ wait_focus() {
         [ $((i % 10)) -eq 0 ] && { xdotool windowactivate "$1" 2>/dev/null || true; }
         sleep 0.1
     done
-    echo "e2e: window $1 never got the focus"; exit 1
+    echo "e2e: window $1 never got the focus"; return 1
 }
