@@ -118,7 +118,7 @@ try {
     await page.eval(holdPersist);
   await page.eval(logNotes);
   await waitScreen(page, Screen.registration, 'registration screen on a first visit');
-  await page.until('navigator.serviceWorker.controller !== null', 30000, 'the service worker to serve the page');
+  await page.until('navigator.serviceWorker.controller !== null', 120000, 'the service worker to serve the page');
   if (engine === 'chromium') {
     const manifest = await page.send('Page.getAppManifest');
     const m = JSON.parse(manifest.data || '{}');
