@@ -9,7 +9,16 @@
 
 class OverflowError : public std::overflow_error {
 public:
-    using std::overflow_error::overflow_error;
+    // What overflowed, so that the player is told it in their language; what()
+    // says it in the game's own.
+    OverflowError(const std::string &what, bool assignment, long long a, char op, long long b, long long result)
+        : std::overflow_error(what), assignment(assignment), a(a), op(op), b(b), result(result)
+    {
+    }
+    bool assignment;
+    long long a;
+    char op;
+    long long b, result;
 };
 
 class Int16 {
@@ -49,11 +58,12 @@ private:
     [[noreturn]] static void overflow(long long v, const char *op, long long a, long long b)
     {
         std::string what = "Переполнение 16-битного целого: ";
-        if (std::string(op) == "присваивание")
+        const bool assignment = std::string(op) == "присваивание";
+        if (assignment)
             what += std::to_string(a) + " вне диапазона -32768..32767";
         else
             what += std::to_string(a) + " " + op + " " + std::to_string(b) + " = " + std::to_string(v);
-        throw OverflowError(what);
+        throw OverflowError(what, assignment, a, assignment ? ' ' : op[0], b, v);
     }
     short v_ = 0;
 };

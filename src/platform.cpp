@@ -2,10 +2,12 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "platform.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <QFileDevice>
+#include <QLocale>
 #include <cerrno>
 
 #ifdef Q_OS_WIN
@@ -183,7 +185,7 @@ PageAnswer pageUpload(const QString &fileName, const QByteArray &bytes, bool rep
 {
     if (const auto &handler = uploadHandler())
         return handler(fileName, bytes, replace);
-    return {'R', QStringLiteral("Игра ещё не готова принять файл.")};
+    return {'R', QCoreApplication::translate("Platform", "Игра ещё не готова принять файл.")};
 }
 void onLeave(std::function<void()> handler) { leaveHandler() = std::move(handler); }
 void onTyped(std::function<void(const QString &)> handler) { typedHandler() = std::move(handler); }
@@ -202,6 +204,8 @@ void announceFailure()
 void announceEnd() {}
 void announceFailure() {}
 #endif
+
+QStringList preferredLanguages() { return QLocale::system().uiLanguages(); }
 
 } // namespace platform
 

@@ -7,6 +7,7 @@
 // sets it to an errno value when it fails.
 #include <QByteArray>
 #include <QString>
+#include <QStringList>
 #include <functional>
 
 class QFileDevice;
@@ -71,6 +72,11 @@ void announceEnd();
 // The game has met an error that ends it and is saying so: the page takes in
 // nothing more.
 void announceFailure();
+
+// The player's languages, best first, as BCP 47 tags: the system's (on Linux
+// and in a browser, LANGUAGE when set, which the page sets from the browser's
+// list).
+QStringList preferredLanguages();
 
 // The system's error of the last failed file call that Qt made, as an errno
 // value (Windows' own codes are translated); never 0. clearError() first.

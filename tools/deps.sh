@@ -12,7 +12,9 @@
 #                         diffoscope to show where two builds differ
 # Unversioned package names throughout, so each release brings its own default.
 set -euo pipefail
-packages=(cmake g++ make qt6-base-dev qt6-translations-l10n fonts-liberation)
+# Qt's translation tools (lupdate, lrelease) and their CMake functions compile
+# the catalogues in.
+packages=(cmake g++ make qt6-base-dev qt6-l10n-tools qt6-tools-dev qt6-translations-l10n fonts-liberation)
 if [ "${1:-build}" = test ]; then
     # A real window and its window manager, the desktop validators, the
     # sanitizer build (clang, its runtime, the symbolizer) and the licence check

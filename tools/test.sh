@@ -7,6 +7,8 @@
 set -euo pipefail
 cd "$(dirname "$0")/.."
 MORVAST_DEPS=test bash tools/build.sh
+# Every catalogue up to date with the code, every text translated.
+bash tools/translations.sh check
 ctest --preset default -j"$(nproc)"
 
 # MORVAST_SANITIZE=OFF leaves the sanitizer pass out (CI, where another

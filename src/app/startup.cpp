@@ -6,6 +6,7 @@
 
 #include "../platform.h"
 #include "../shell/application.h"
+#include "../shell/language.h"
 #include "../shell/look.h"
 #include "page.h"
 #include "screentable.h"
@@ -16,7 +17,7 @@ std::unique_ptr<Game> startGame(const std::function<void(const char *)> &mark)
         if (mark)
             mark(what);
     };
-    loadToolkitTranslations();
+    Language::use(Language::choose(platform::preferredLanguages()));
     useCarriedFonts();
     step("translations");
     auto game = std::make_unique<Game>();
@@ -35,7 +36,7 @@ std::unique_ptr<Game> startGame(const std::function<void(const char *)> &mark)
     try {
         game->main->MDIForm_Load();
     } catch (const std::exception &e) {
-        Application::fail(QString::fromUtf8(e.what()));
+        Application::fail(Application::describe(e));
     }
     step("start-up handler done");
     return game;

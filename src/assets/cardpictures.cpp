@@ -31,7 +31,8 @@ QString imageName(int slot)
 
 } // namespace
 
-const QString CardPictures::ComingText = QStringLiteral("Загрузка картинки…");
+QString BackName() { return QCoreApplication::translate("CardPictures", "рубашка"); }
+QString CardPictures::ComingText() { return QCoreApplication::translate("CardPictures", "Загрузка картинки…"); }
 
 CardPictures::~CardPictures()
 {
@@ -135,7 +136,7 @@ static QPixmap standIn(const QLabel *target)
     painter.setFont(font);
     painter.setPen(target->palette().color(QPalette::WindowText));
     painter.drawText(QRect(QPoint(0, 0), size).adjusted(4, 4, -4, -4), Qt::AlignCenter | Qt::TextWordWrap,
-                     CardPictures::ComingText);
+                     CardPictures::ComingText());
     return p;
 }
 
@@ -156,7 +157,7 @@ void CardPictures::ShowCardFace(QLabel *target, const QString &name)
     const int index = CardIndex(name).value();
     if (index != 0) {
         show(target, index - 1);
-        target->setAccessibleName(name); // a screen reader reads the card a slot shows
+        target->setAccessibleName(CardTitle(name)); // a screen reader reads the card a slot shows
     }
 }
 
@@ -165,7 +166,7 @@ void CardPictures::ShowCardPicture(QLabel *target, const QString &name)
     const int index = CardIndex(name).value();
     if (index != 0) {
         show(target, 35 + index);
-        target->setAccessibleName(name);
+        target->setAccessibleName(CardTitle(name));
     }
 }
 

@@ -17,8 +17,8 @@
 
 class QLabel;
 
-// What a screen reader hears for a card seen from the back.
-inline const QString BackName = QStringLiteral("рубашка");
+// What a screen reader hears for a card seen from the back, in the language in use.
+QString BackName();
 
 class CardPictures {
 public:
@@ -49,8 +49,8 @@ public:
     void ShowCardPicture(QLabel *target, const QString &name);
     void ShowBack(QLabel *target);
     void ShowCover(QLabel *target);
-    // What a target shows while its picture is coming.
-    static const QString ComingText;
+    // What a target shows while its picture is coming, in the language in use.
+    static QString ComingText();
 
     // Resource path of a picture by its image-control name.
     static QString resourcePath(const QString &imageName, bool twice = false);

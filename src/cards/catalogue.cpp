@@ -2,6 +2,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "catalogue.h"
 
+#include <QCoreApplication>
 #include <QHash>
 #include <array>
 
@@ -19,13 +20,15 @@ constexpr std::array<Rank, 9> Ranks{{
     {"8", 8, "8"},
     {"9", 9, "9"},
     {"10", 10, "10"},
-    {"Валет", 2, "V"},
-    {"Дама", 3, "D"},
-    {"Король", 4, "K"},
-    {"Туз", 11, "T"},
+    {QT_TRANSLATE_NOOP("Catalogue", "Валет"), 2, "V"},
+    {QT_TRANSLATE_NOOP("Catalogue", "Дама"), 3, "D"},
+    {QT_TRANSLATE_NOOP("Catalogue", "Король"), 4, "K"},
+    {QT_TRANSLATE_NOOP("Catalogue", "Туз"), 11, "T"},
 }};
 
-constexpr std::array<const char *, 4> SuitWords{"буби", "крести", "пики", "черви"};
+constexpr std::array<const char *, 4> SuitWords{
+    QT_TRANSLATE_NOOP("Catalogue", "буби"), QT_TRANSLATE_NOOP("Catalogue", "крести"),
+    QT_TRANSLATE_NOOP("Catalogue", "пики"), QT_TRANSLATE_NOOP("Catalogue", "черви")};
 constexpr std::array<const char *, 4> SuitLetters{"b", "k", "p", "c"};
 
 struct Catalogue {
@@ -76,6 +79,17 @@ QString SuitLetter(int index)
 QString FaceImageName(int index)
 {
     return valid(index) ? QStringLiteral("img") + RankLetter(index) + SuitLetter(index) : QString();
+}
+
+QString CardTitle(const QString &name)
+{
+    const int index = CardIndex(name).value();
+    if (!valid(index))
+        return name;
+    auto tr = [](const char *text) { return QCoreApplication::translate("Catalogue", text); };
+    //: A card's name as the player reads it: %1 is the rank (6..10, Jack, ...), %2 the suit.
+    return QCoreApplication::translate("Catalogue", "%1 %2")
+        .arg(tr(Ranks[(index - 1) / 4].word), tr(SuitWords[(index - 1) % 4]));
 }
 
 QString RewardImageName(int index)

@@ -9,9 +9,14 @@
 
 constexpr int DeckSize = 36;
 
+// A card's name is its key: what the stake list hands on, what the pictures
+// are found by. It is the Russian text ("Дама пики") in every language.
 QString CardName(Int16 index);
 Int16 CardIndex(const QString &name);
 Int16 CardPoints(const QString &name);
+// The name as the player reads it, in the language in use ("Queen of spades");
+// a text that names no card comes back as it is.
+QString CardTitle(const QString &name);
 
 // The letters that name a card's pictures: "img" + rank + suit (+ "Girl").
 QString RankLetter(int index);

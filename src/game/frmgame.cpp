@@ -6,6 +6,7 @@
 #include <QPushButton>
 
 #include "../assets/cardpictures.h"
+#include "../cards/catalogue.h"
 #include "../shell/look.h"
 #include "../shell/twips.h"
 #include "../stakes/frmoutcome.h"
@@ -44,16 +45,12 @@ QPushButton *button(QWidget *parent, const QString &name, const QString &text, Q
     return b;
 }
 
-const QString RuleText = QStringLiteral(
-    "Внимание. Если игровой баланс будет равен 12, то Вы выиграете карту, которую поставил компьютер на кон, а "
-    "если же он будет равен -6, то вы проиграете карту, которую поставили. За каждую вашу победу к игровому "
-    "балансу прибавляется 2, а за каждое поражение отнимается 1.");
 
 } // namespace
 
 FrmGame::FrmGame(Context &c) : Screen(c)
 {
-    setWindowTitle(QStringLiteral("Игра"));
+    setWindowTitle(tr("Игра"));
     setClientTwips(11100, 7650);
     fillBackground(this, SystemColor11);
 
@@ -64,7 +61,7 @@ FrmGame::FrmGame(Context &c) : Screen(c)
         slots_[Rules::Moe1 + i] = cardSlot(this, QStringLiteral("imgMoe%1").arg(i + 1), 240 + 1200 * i, 5160);
     }
     ctx.pictures.ShowBack(slots_[Rules::Comp1]);
-    slots_[Rules::Comp1]->setAccessibleName(BackName);
+    slots_[Rules::Comp1]->setAccessibleName(BackName());
     imgCard = new QLabel(this);
     imgCard->setObjectName(QStringLiteral("imgCard"));
     imgCard->setScaledContents(true);
@@ -74,10 +71,10 @@ FrmGame::FrmGame(Context &c) : Screen(c)
     imgFon->setAlignment(Qt::AlignLeft | Qt::AlignTop);
     imgFon->setGeometry(twipsRect(6720, 840, 4260, 5760));
     ctx.pictures.ShowCover(imgFon);
-    imgFon->setAccessibleName(QStringLiteral("покрывало над ставкой компьютера"));
+    imgFon->setAccessibleName(tr("покрывало над ставкой компьютера"));
     imgTemp = cardSlot(this, QStringLiteral("imgTemp"), 240, 1080);
     imgTemp1 = cardSlot(this, QStringLiteral("imgTemp1"), 1440, 1080);
-    imgCard->setAccessibleName(QStringLiteral("ставка компьютера"));
+    imgCard->setAccessibleName(tr("ставка компьютера"));
     imgTemp->hide();
     imgTemp1->hide();
 
@@ -85,17 +82,19 @@ FrmGame::FrmGame(Context &c) : Screen(c)
     lblComp = label(this, QStringLiteral("lblComp"), QString(), twipsRect(6720, 240, 4215, 495), big);
     lblComp->setAutoFillBackground(true);
     lblComp->setBackgroundRole(QPalette::Button);
-    label(this, QStringLiteral("Метка1"), RuleText, twipsRect(240, 3240, 5295, 1455),
+    label(this, QStringLiteral("Метка1"), tr("Внимание. Если игровой баланс будет равен 12, то Вы выиграете карту, которую поставил компьютер на кон, а "
+             "если же он будет равен -6, то вы проиграете карту, которую поставили. За каждую вашу победу к игровому "
+             "балансу прибавляется 2, а за каждое поражение отнимается 1."), twipsRect(240, 3240, 5295, 1455),
           screenFont(QStringLiteral("Times New Roman"), 9.75, true, true));
-    lblBalans = label(this, QStringLiteral("lblBalans"), Rules::BalancePlaceholder, twipsRect(240, 2760, 3135, 375), big);
-    lblComp2 = label(this, QStringLiteral("lblComp2"), Rules::WinsPlaceholder, twipsRect(240, 480, 5895, 375), big);
-    lblComp1 = label(this, QStringLiteral("lblComp1"), Rules::PointsPlaceholder, twipsRect(240, 120, 5895, 375), big);
-    lblMoe2 = label(this, QStringLiteral("lblMoe2"), Rules::WinsPlaceholder, twipsRect(240, 7200, 5655, 375), big);
-    lblMoe1 = label(this, QStringLiteral("lblMoe1"), Rules::PointsPlaceholder, twipsRect(240, 6840, 5775, 375), big);
+    lblBalans = label(this, QStringLiteral("lblBalans"), Rules::placeholder(Rules::BalancePrefix), twipsRect(240, 2760, 3135, 375), big);
+    lblComp2 = label(this, QStringLiteral("lblComp2"), Rules::placeholder(Rules::WinsPrefix), twipsRect(240, 480, 5895, 375), big);
+    lblComp1 = label(this, QStringLiteral("lblComp1"), Rules::placeholder(Rules::PointsPrefix), twipsRect(240, 120, 5895, 375), big);
+    lblMoe2 = label(this, QStringLiteral("lblMoe2"), Rules::placeholder(Rules::WinsPrefix), twipsRect(240, 7200, 5655, 375), big);
+    lblMoe1 = label(this, QStringLiteral("lblMoe1"), Rules::placeholder(Rules::PointsPrefix), twipsRect(240, 6840, 5775, 375), big);
 
-    cmbNext = button(this, QStringLiteral("cmbNext"), QStringLiteral("Еще"), twipsRect(6720, 6840, 1935, 615));
-    cmbStop = button(this, QStringLiteral("cmbStop"), QStringLiteral("Хватит"), twipsRect(9120, 6840, 1815, 615));
-    CmbSdacha = button(this, QStringLiteral("CmbSdacha"), QStringLiteral("Сдача"), twipsRect(6720, 6840, 4215, 615));
+    cmbNext = button(this, QStringLiteral("cmbNext"), tr("Еще"), twipsRect(6720, 6840, 1935, 615));
+    cmbStop = button(this, QStringLiteral("cmbStop"), tr("Хватит"), twipsRect(9120, 6840, 1815, 615));
+    CmbSdacha = button(this, QStringLiteral("CmbSdacha"), tr("Сдача"), twipsRect(6720, 6840, 4215, 615));
     setTabOrder(cmbNext, cmbStop);
     setTabOrder(cmbStop, CmbSdacha);
     cmbNext->hide();
@@ -115,10 +114,10 @@ void FrmGame::Form_Load()
                       slots_[Rules::Moe5], imgTemp, imgTemp1})
     {
         ctx.pictures.ShowBack(l);
-        l->setAccessibleName(BackName);
+        l->setAccessibleName(BackName());
     }
     Rules::startMatch(ctx.state);
-    lblComp->setText(QStringLiteral("Компьютер поставил ") + ctx.state.CompStake);
+    lblComp->setText(tr("Компьютер поставил %1").arg(CardTitle(ctx.state.CompStake)));
     ctx.pictures.ShowCardPicture(imgCard, ctx.state.CompStake);
     CmbSdacha->setFocus();
 }
@@ -147,7 +146,7 @@ void FrmGame::apply(const Rules::Step &step)
         // and nothing may tell them before they are turned.
         if (card.slot == Rules::Comp1 || card.slot == Rules::Comp2) {
             faceDown_[card.slot - Rules::Comp1] = card.name;
-            slot->setAccessibleName(BackName);
+            slot->setAccessibleName(BackName());
             (card.slot == Rules::Comp1 ? imgTemp : imgTemp1)->show();
         } else {
             slot->show();
@@ -168,8 +167,8 @@ void FrmGame::apply(const Rules::Step &step)
     if (step.reveal) {
         imgTemp->hide();
         imgTemp1->hide();
-        slots_[Rules::Comp1]->setAccessibleName(faceDown_[0]);
-        slots_[Rules::Comp2]->setAccessibleName(faceDown_[1]);
+        slots_[Rules::Comp1]->setAccessibleName(CardTitle(faceDown_[0]));
+        slots_[Rules::Comp2]->setAccessibleName(CardTitle(faceDown_[1]));
         slots_[Rules::Comp1]->show();
         slots_[Rules::Comp2]->show();
     }

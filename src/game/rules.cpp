@@ -8,9 +8,12 @@
 
 namespace Rules {
 
-QString pointsText(Int16 points) { return PointsPrefix + QString::number(points.value()); }
-QString winsText(Int16 wins) { return WinsPrefix + QString::number(wins.value()); }
-QString balanceText(Int16 balance) { return BalancePrefix + QString::number(balance.value()); }
+QString text(const char *source) { return QCoreApplication::translate("Rules", source); }
+QString placeholder(const char *prefix) { return text(prefix) + u'-'; }
+
+QString pointsText(Int16 points) { return text(PointsPrefix) + QString::number(points.value()); }
+QString winsText(Int16 wins) { return text(WinsPrefix) + QString::number(wins.value()); }
+QString balanceText(Int16 balance) { return text(BalancePrefix) + QString::number(balance.value()); }
 
 Int16 drawCard(Module1 &m, Int16 k)
 {
@@ -87,15 +90,15 @@ void finish(Module1 &m, Step &s, Ending e)
     const QString player = pointsText(m.PlayerPoints);
     const QString comp = pointsText(m.CompPoints);
     switch (e) {
-    case Ending::PlayerTwoAces: s.labels.playerPoints = player + TwoAcesSuffix; break;
-    case Ending::CompTwoAces: s.labels.compPoints = comp + TwoAcesSuffix; s.reveal = true; break;
-    case Ending::PlayerBust: s.labels.playerPoints = player + BustSuffix; s.labels.compPoints = comp; s.reveal = true; break;
-    case Ending::PlayerFiveCards: s.labels.playerPoints = player + FiveCardsSuffix; break;
-    case Ending::CompBust: s.labels.compPoints = comp + BustSuffix; break;
-    case Ending::CompFiveCards: s.labels.compPoints = comp + FiveCardsSuffix; break;
+    case Ending::PlayerTwoAces: s.labels.playerPoints = player + text(TwoAcesSuffix); break;
+    case Ending::CompTwoAces: s.labels.compPoints = comp + text(TwoAcesSuffix); s.reveal = true; break;
+    case Ending::PlayerBust: s.labels.playerPoints = player + text(BustSuffix); s.labels.compPoints = comp; s.reveal = true; break;
+    case Ending::PlayerFiveCards: s.labels.playerPoints = player + text(FiveCardsSuffix); break;
+    case Ending::CompBust: s.labels.compPoints = comp + text(BustSuffix); break;
+    case Ending::CompFiveCards: s.labels.compPoints = comp + text(FiveCardsSuffix); break;
     case Ending::PlayerHigher:
     case Ending::CompHigher: s.labels.compPoints = comp; break;
-    case Ending::Tie: s.labels.playerPoints = player + TieSuffix; s.labels.compPoints = comp + TieSuffix; break;
+    case Ending::Tie: s.labels.playerPoints = player + text(TieSuffix); s.labels.compPoints = comp + text(TieSuffix); break;
     case Ending::None: break;
     }
 }
@@ -120,7 +123,7 @@ void startMatch(Module1 &m)
 Step deal(Module1 &m)
 {
     Step s;
-    s.labels.compPoints = PointsPlaceholder;
+    s.labels.compPoints = placeholder(PointsPrefix);
     m.DealtCount = 0;
     m.DealtCards.reserve(10); // a hand never holds more
     m.Rnd->reseed();

@@ -3,6 +3,7 @@
 #pragma once
 // The rules of a hand of twenty-one and of a match, without any widget: the
 // table screen calls these and copies what they return into its controls.
+#include <QCoreApplication>
 #include <QList>
 #include <QVarLengthArray>
 #include <QString>
@@ -12,17 +13,20 @@
 
 namespace Rules {
 
-inline const QString PointsPrefix = QStringLiteral("Количество очков: ");
-inline const QString WinsPrefix = QStringLiteral("Количество побед: ");
-inline const QString BalancePrefix = QStringLiteral("Игровой баланс: ");
-inline const QString PointsPlaceholder = QStringLiteral("Количество очков: -");
-inline const QString WinsPlaceholder = QStringLiteral("Количество побед: -");
-inline const QString BalancePlaceholder = QStringLiteral("Игровой баланс: -");
+// The labels' words, in the game's own language: shown through text(), in the
+// language in use.
+inline constexpr const char *PointsPrefix = QT_TRANSLATE_NOOP("Rules", "Количество очков: ");
+inline constexpr const char *WinsPrefix = QT_TRANSLATE_NOOP("Rules", "Количество побед: ");
+inline constexpr const char *BalancePrefix = QT_TRANSLATE_NOOP("Rules", "Игровой баланс: ");
 
-inline const QString BustSuffix = QStringLiteral(" - Перебор!");
-inline const QString TwoAcesSuffix = QStringLiteral(". Два туза - это победа");
-inline const QString FiveCardsSuffix = QStringLiteral(".     5 карт - это победа!");
-inline const QString TieSuffix = QStringLiteral(". Ничья!");
+inline constexpr const char *BustSuffix = QT_TRANSLATE_NOOP("Rules", " - Перебор!");
+inline constexpr const char *TwoAcesSuffix = QT_TRANSLATE_NOOP("Rules", ". Два туза - это победа");
+inline constexpr const char *FiveCardsSuffix = QT_TRANSLATE_NOOP("Rules", ".     5 карт - это победа!");
+inline constexpr const char *TieSuffix = QT_TRANSLATE_NOOP("Rules", ". Ничья!");
+
+QString text(const char *source);
+// A label without a value: its prefix and "-".
+QString placeholder(const char *prefix);
 
 QString pointsText(Int16 points);
 QString winsText(Int16 wins);

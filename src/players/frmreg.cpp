@@ -19,17 +19,17 @@
 
 FrmReg::FrmReg(Context &c) : Screen(c)
 {
-    setWindowTitle(QStringLiteral("Регистрация"));
+    setWindowTitle(tr("Регистрация"));
     setClientTwips(8325, 2235);
 
-    auto *lbl1 = new QLabel(QStringLiteral("Выберите имя игрока или введите новое имя:"), this);
+    auto *lbl1 = new QLabel(tr("Выберите имя игрока или введите новое имя:"), this);
     lbl1->setObjectName(QStringLiteral("Lbl1"));
     lbl1->setFont(screenFont(QStringLiteral("Arial"), 15.75, true));
     lbl1->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
     lbl1->setWordWrap(true);
     place(lbl1, 0, 120, 8010, 615);
 
-    auto *lbl2 = new QLabel(QStringLiteral("Зарегистрированные игроки:"), this);
+    auto *lbl2 = new QLabel(tr("Зарегистрированные игроки:"), this);
     lbl2->setObjectName(QStringLiteral("Lbl2"));
     lbl2->setFont(screenFont(QStringLiteral("Arial"), 12, true));
     lbl2->setAlignment(Qt::AlignLeft | Qt::AlignTop);
@@ -42,14 +42,14 @@ FrmReg::FrmReg(Context &c) : Screen(c)
     cmbReg->setInsertPolicy(QComboBox::NoInsert);
     cmbReg->setCompleter(nullptr);
     cmbReg->setDuplicatesEnabled(true);
-    cmbReg->setAccessibleName(QStringLiteral("имя игрока"));
+    cmbReg->setAccessibleName(tr("имя игрока"));
     cmbReg->lineEdit()->setAccessibleName(cmbReg->accessibleName()); // what a screen reader meets when typing
     place(cmbReg, 4080, 840, 3495, 315);
     // Keys reach the combo box, which hands them to its line edit directly.
     cmbReg->installEventFilter(this);
     cmbReg->lineEdit()->installEventFilter(this);
 
-    butGo = new QPushButton(QStringLiteral("Начать игру"), this);
+    butGo = new QPushButton(tr("Начать игру"), this);
     butGo->setObjectName(QStringLiteral("butGo"));
     butGo->setAutoDefault(true); // Enter presses it when it has the focus
     place(butGo, 1755, 1440, 4815, 495);
@@ -65,10 +65,11 @@ void FrmReg::Form_Load()
     cmbReg->addItems(listing.names);
     // No name is current under the prompt, so that Down reaches the first one.
     cmbReg->setCurrentIndex(-1);
-    cmbReg->setEditText(RegPrompt);
+    const QString prompt = RegPrompt();
+    cmbReg->setEditText(prompt);
     cmbReg->setFocus();
     // All selected, so typing replaces the prompt, with its start in view.
-    cmbReg->lineEdit()->setSelection(RegPrompt.size(), -RegPrompt.size());
+    cmbReg->lineEdit()->setSelection(prompt.size(), -prompt.size());
     if (!listing.error.isEmpty())
         showLoadMessage(listing.error);
 }
@@ -85,8 +86,8 @@ bool FrmReg::eventFilter(QObject *watched, QEvent *event)
         const auto *e = static_cast<QMouseEvent *>(event);
         if (e->pointingDevice() && e->pointingDevice()->type() == QInputDevice::DeviceType::TouchScreen) {
             QTimer::singleShot(0, cmbReg, [this] {
-                if (cmbReg->currentText() == RegPrompt)
-                    cmbReg->lineEdit()->setSelection(RegPrompt.size(), -RegPrompt.size());
+                if (cmbReg->currentText() == RegPrompt())
+                    cmbReg->lineEdit()->setSelection(RegPrompt().size(), -RegPrompt().size());
                 QGuiApplication::inputMethod()->show();
             });
         }

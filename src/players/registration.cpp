@@ -2,10 +2,12 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "registration.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QFileInfo>
 
 #include "savefile.h"
+#include "../shell/language.h"
 
 namespace {
 
@@ -26,37 +28,35 @@ bool isReservedWindowsName(const QString &name)
     return false;
 }
 
-// "1 символ", "3 символа", "6 символов": the noun agrees with the number.
-QString characters(int n)
-{
-    const int last = n % 10, lastTwo = n % 100;
-    const bool teens = lastTwo >= 11 && lastTwo <= 14;
-    const char *noun = !teens && last == 1 ? "символ" : !teens && last >= 2 && last <= 4 ? "символа" : "символов";
-    return QString::number(n) + u' ' + QString::fromUtf8(noun);
-}
+class Registration {
+    Q_DECLARE_TR_FUNCTIONS(Registration)
+};
 
 } // namespace
+
+QString RegPrompt() { return Registration::tr(RegPromptText); }
+QString RegNoNameMessage() { return Registration::tr("Введите имя игрока или выберите его из списка"); }
 
 QString nameProblem(const QString &name)
 {
     if (name.isEmpty())
-        return QStringLiteral("Имя игрока не может быть пустым.");
+        return Registration::tr("Имя игрока не может быть пустым.");
     if (name.size() > SaveFormat::MaxNameLength)
-        return QStringLiteral("Имя игрока слишком длинное: не больше %1 символов.").arg(SaveFormat::MaxNameLength);
+        return Registration::tr("Имя игрока слишком длинное: не больше %1 символов.").arg(SaveFormat::MaxNameLength);
     if (name.contains(u'/') || name.contains(u'\\'))
-        return QStringLiteral("Имя игрока не может содержать символы «/» и «\\».");
+        return Registration::tr("Имя игрока не может содержать символы «/» и «\\».");
     for (const QChar c : name)
         if (c.category() == QChar::Other_Control)
-            return QStringLiteral("Имя игрока не может содержать управляющие символы.");
+            return Registration::tr("Имя игрока не может содержать управляющие символы.");
     if (name == QStringLiteral(".") || name == QStringLiteral(".."))
-        return QStringLiteral("Имя игрока не может состоять из одних точек «.» и «..».");
+        return Registration::tr("Имя игрока не может состоять из одних точек «.» и «..».");
     if (const int excess = nameExcess(name))
-        return QStringLiteral("Имя игрока слишком длинное для имени файла: сократите его на %1.").arg(characters(excess));
+        return Registration::tr("Имя игрока слишком длинное для имени файла: сократите его на %n символ(ов).", nullptr, excess);
     for (const QChar c : QStringLiteral(":*?\"<>|"))
         if (name.contains(c))
-            return QStringLiteral("Имя игрока не может содержать символы : * ? \" < > |.");
+            return Registration::tr("Имя игрока не может содержать символы : * ? \" < > |.");
     if (isReservedWindowsName(name))
-        return QStringLiteral("Имя «%1» нельзя использовать: оно зарезервировано в Windows. Выберите другое.").arg(name);
+        return Registration::tr("Имя «%1» нельзя использовать: оно зарезервировано в Windows. Выберите другое.").arg(name);
     return {};
 }
 
@@ -100,7 +100,8 @@ void distributeMask(Module1 &m, const QByteArray &mask)
 
 StartKind classifyStart(const QString &text, const QStringList &listed)
 {
-    if (text == RegPrompt)
+    static const QStringList prompts = Language::inEveryLanguage("Registration", RegPromptText);
+    if (prompts.contains(text))
         return StartKind::NoName;
     return listed.contains(text, Qt::CaseSensitive) ? StartKind::Registered : StartKind::NewPlayer;
 }
@@ -110,7 +111,7 @@ QString startPlayer(Module1 &m, const QString &text, const QStringList &listed)
     QByteArray mask;
     switch (classifyStart(text, listed)) {
     case StartKind::NoName:
-        return RegNoNameMessage;
+        return RegNoNameMessage();
     case StartKind::Registered: {
         const ReadResult r = readSave(text);
         if (!r.error.isEmpty())
@@ -125,7 +126,7 @@ QString startPlayer(Module1 &m, const QString &text, const QStringList &listed)
         // A name the file system does not tell apart from a registered one
         // (letter case) must not overwrite that player's file.
         if (QFileInfo::exists(savePath(text)))
-            return QStringLiteral("Файл для имени «%1» уже существует (%2): такой игрок уже есть. Выберите его из списка или введите другое имя.")
+            return Registration::tr("Файл для имени «%1» уже существует (%2): такой игрок уже есть. Выберите его из списка или введите другое имя.")
                 .arg(text, savePath(text));
         if (const QString folder = ensureSaveFolder(); !folder.isEmpty())
             return folder;

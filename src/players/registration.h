@@ -8,8 +8,10 @@
 
 #include "../module1.h"
 
-inline const QString RegPrompt = QStringLiteral("Выберите имя игрока или введите свое");
-inline const QString RegNoNameMessage = QStringLiteral("Введите имя игрока или выберите его из списка");
+// The name field's prompt and the answer to starting with it, in the language in use.
+inline constexpr const char *RegPromptText = QT_TRANSLATE_NOOP("Registration", "Выберите имя игрока или введите свое");
+QString RegPrompt();
+QString RegNoNameMessage();
 
 // Why a new name cannot name a save file, or empty when it can. A name that
 // either Linux or Windows cannot take is refused on both, so that a save
@@ -29,6 +31,8 @@ Listing listPlayers();
 // (and any position the mask lacks) to the player.
 void distributeMask(Module1 &m, const QByteArray &mask);
 
+// The prompt in any language the game speaks counts as no name, so that a
+// player whose language changed is never taken for one called by the prompt.
 enum class StartKind { NoName, Registered, NewPlayer };
 StartKind classifyStart(const QString &text, const QStringList &listed);
 

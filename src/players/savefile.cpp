@@ -4,6 +4,7 @@
 
 #include "../cards/catalogue.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -14,6 +15,12 @@
 #include <cstring>
 
 #include "../platform.h"
+
+namespace {
+class SaveFile {
+    Q_DECLARE_TR_FUNCTIONS(SaveFile)
+};
+} // namespace
 
 using namespace SaveFormat;
 
@@ -106,21 +113,21 @@ Int16 nameLengthOf(const QString &name) { return Int16(name.size()); }
 QString describeErrno(int err)
 {
     switch (err) {
-    case ENOENT: return QStringLiteral("файл или папка не найдены");
+    case ENOENT: return SaveFile::tr("файл или папка не найдены");
     case EACCES:
-    case EPERM: return QStringLiteral("нет прав доступа");
-    case ENOSPC: return QStringLiteral("на диске нет места");
+    case EPERM: return SaveFile::tr("нет прав доступа");
+    case ENOSPC: return SaveFile::tr("на диске нет места");
 #ifdef EDQUOT
-    case EDQUOT: return QStringLiteral("превышена дисковая квота");
+    case EDQUOT: return SaveFile::tr("превышена дисковая квота");
 #endif
-    case EFBIG: return QStringLiteral("превышен допустимый размер файла");
-    case EROFS: return QStringLiteral("диск доступен только для чтения");
-    case ENAMETOOLONG: return QStringLiteral("слишком длинное имя файла");
-    case ENOTDIR: return QStringLiteral("часть пути не является папкой");
-    case EISDIR: return QStringLiteral("по этому пути находится папка");
-    case EIO: return QStringLiteral("ошибка ввода-вывода");
-    case EEXIST: return QStringLiteral("файл с таким именем уже существует");
-    default: return QStringLiteral("системная ошибка %1 (%2)").arg(err).arg(QString::fromLocal8Bit(std::strerror(err)));
+    case EFBIG: return SaveFile::tr("превышен допустимый размер файла");
+    case EROFS: return SaveFile::tr("диск доступен только для чтения");
+    case ENAMETOOLONG: return SaveFile::tr("слишком длинное имя файла");
+    case ENOTDIR: return SaveFile::tr("часть пути не является папкой");
+    case EISDIR: return SaveFile::tr("по этому пути находится папка");
+    case EIO: return SaveFile::tr("ошибка ввода-вывода");
+    case EEXIST: return SaveFile::tr("файл с таким именем уже существует");
+    default: return SaveFile::tr("системная ошибка %1 (%2)").arg(err).arg(QString::fromLocal8Bit(std::strerror(err)));
     }
 }
 
@@ -132,7 +139,7 @@ QString ensureSaveFolder()
     platform::clearError();
     if (info.exists() || !QDir().mkdir(saveFolder())) {
         const int err = info.exists() ? ENOTDIR : platform::lastError();
-        return QStringLiteral("Не удалось создать папку для сохранений «%1»: %2.")
+        return SaveFile::tr("Не удалось создать папку для сохранений «%1»: %2.")
             .arg(QDir::current().absoluteFilePath(saveFolder()), describeErrno(err));
     }
     return {};
@@ -353,7 +360,7 @@ ReadResult readSave(const QString &name)
     QByteArray bytes;
     int err = 0;
     if (!readAll(path, bytes, err))
-        return {{}, QStringLiteral("Не удалось прочитать файл игрока «%1» (%2): %3.").arg(name, path, describeErrno(err))};
+        return {{}, SaveFile::tr("Не удалось прочитать файл игрока «%1» (%2): %3.").arg(name, path, describeErrno(err))};
     return decodeSaveFile(name, bytes);
 }
 
@@ -377,16 +384,16 @@ QString collectionProblem(const QString &name, const QByteArray &bytes, QByteArr
     switch (d.error) {
     case DecodeError::None:
         if (!isCollection(d.mask))
-            return QStringLiteral("в нём нет коллекции карт");
+            return SaveFile::tr("в нём нет коллекции карт");
         if (mask)
             *mask = d.mask;
         return {};
-    case DecodeError::Empty: return QStringLiteral("файл пуст");
-    case DecodeError::BadInput: return QStringLiteral("имя игрока должно содержать от 1 до %1 символов").arg(MaxNameLength);
-    case DecodeError::FillerTooLong: return QStringLiteral("заголовок не соответствует содержимому");
+    case DecodeError::Empty: return SaveFile::tr("файл пуст");
+    case DecodeError::BadInput: return SaveFile::tr("имя игрока должно содержать от 1 до %1 символов").arg(MaxNameLength);
+    case DecodeError::FillerTooLong: return SaveFile::tr("заголовок не соответствует содержимому");
     case DecodeError::CodeOutOfRange: break;
     }
-    return QStringLiteral("содержимое повреждено");
+    return SaveFile::tr("содержимое повреждено");
 }
 
 ReadResult decodeSaveFile(const QString &name, const QByteArray &bytes)
@@ -395,7 +402,7 @@ ReadResult decodeSaveFile(const QString &name, const QByteArray &bytes)
     const QString problem = collectionProblem(name, bytes, &mask);
     if (problem.isEmpty())
         return {mask, {}};
-    return {{}, QStringLiteral("Файл игрока «%1» (%2) не удалось прочитать: %3. Файл оставлен без изменений.")
+    return {{}, SaveFile::tr("Файл игрока «%1» (%2) не удалось прочитать: %3. Файл оставлен без изменений.")
                     .arg(name, savePath(name), problem)};
 }
 
@@ -404,7 +411,7 @@ QString store(const QString &name, const QByteArray &text, bool keepTail)
 {
     int err = 0;
     if (!replaceDurably(savePath(name), text, err, keepTail))
-        return QStringLiteral("Не удалось сохранить игрока «%1» в файл %2: %3.").arg(name, savePath(name), describeErrno(err));
+        return SaveFile::tr("Не удалось сохранить игрока «%1» в файл %2: %3.").arg(name, savePath(name), describeErrno(err));
     return {};
 }
 } // namespace
@@ -415,7 +422,7 @@ QString writeSave(const QString &name, const QByteArray &mask, RandomSource &rnd
 {
     const QByteArray text = ScrambleSave(nameLengthOf(name), mask, rnd);
     if (text.isEmpty())
-        return QStringLiteral("Не удалось сохранить игрока «%1»: имя должно содержать от 1 до %2 символов.")
+        return SaveFile::tr("Не удалось сохранить игрока «%1»: имя должно содержать от 1 до %2 символов.")
             .arg(name).arg(MaxNameLength);
     return store(name, text, true);
 }

@@ -2,6 +2,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "upload.h"
 
+#include <QCoreApplication>
 #include <QFileInfo>
 #include <QRegularExpression>
 
@@ -9,6 +10,10 @@
 #include "savefile.h"
 
 namespace {
+
+class Upload {
+    Q_DECLARE_TR_FUNCTIONS(Upload)
+};
 
 // Whether the file's header was written for a name of this length: the writer
 // always draws 4 to 19 tail fillers and puts twice their count into the
@@ -61,13 +66,13 @@ QString dotMadeUnderscore(const QString &name)
 UploadVerdict receiveUpload(const QString &fileName, const QByteArray &bytes, bool replace, const QString &inPlay)
 {
     const auto refuse = [&](const QString &why) {
-        return UploadVerdict{UploadVerdict::Refused, {}, QStringLiteral("Файл «%1» не загружен: %2").arg(fileName, why)};
+        return UploadVerdict{UploadVerdict::Refused, {}, Upload::tr("Файл «%1» не загружен: %2").arg(fileName, why)};
     };
     const QString suffix = QStringLiteral(".sav");
     if (!fileName.endsWith(suffix) || fileName.size() == suffix.size())
-        return refuse(QStringLiteral("файл игрока называется именем игрока с окончанием «.sav»."));
+        return refuse(Upload::tr("файл игрока называется именем игрока с окончанием «.sav»."));
     if (bytes.size() > MaxUploadBytes)
-        return refuse(QStringLiteral("он слишком велик для файла игрока."));
+        return refuse(Upload::tr("он слишком велик для файла игрока."));
     const QString stem = fileName.chopped(suffix.size());
     // The file's own name comes first; another is taken only where the file
     // holds that player's collection exactly and the own name does not. Its
@@ -87,16 +92,16 @@ UploadVerdict receiveUpload(const QString &fileName, const QByteArray &bytes, bo
         return refuse(problem + u'.');
     // Said first, so that the player knows whose collection the rest is about.
     const QString renamed = name == stem ? QString()
-        : QStringLiteral("Файл «%1» — это файл игрока «%2»: браузер изменил его имя при скачивании. ").arg(fileName, name);
+        : Upload::tr("Файл «%1» — это файл игрока «%2»: браузер изменил его имя при скачивании. ").arg(fileName, name);
     if (name == inPlay)
-        return {UploadVerdict::Refused, {}, renamed + QStringLiteral("Файл «%1» не загружен: игрок «%2» сейчас в игре, его коллекцию нельзя заменить.").arg(fileName, name)};
+        return {UploadVerdict::Refused, {}, renamed + Upload::tr("Файл «%1» не загружен: игрок «%2» сейчас в игре, его коллекцию нельзя заменить.").arg(fileName, name)};
     if (QFileInfo::exists(savePath(name)) && !replace)
         return {UploadVerdict::Ask, name,
-                renamed + QStringLiteral("Игрок «%1» уже есть. Заменить его коллекцию коллекцией из файла «%2»?").arg(name, fileName)};
+                renamed + Upload::tr("Игрок «%1» уже есть. Заменить его коллекцию коллекцией из файла «%2»?").arg(name, fileName)};
     if (const QString folder = ensureSaveFolder(); !folder.isEmpty())
         return {UploadVerdict::Refused, name, folder};
     if (const QString err = writeSaveFile(name, bytes); !err.isEmpty())
         return {UploadVerdict::Refused, name, err};
     return {UploadVerdict::Stored, name,
-            renamed + QStringLiteral("Коллекция игрока «%1» загружена. Он появится в списке игроков после перезагрузки страницы.").arg(name)};
+            renamed + Upload::tr("Коллекция игрока «%1» загружена. Он появится в списке игроков после перезагрузки страницы.").arg(name)};
 }

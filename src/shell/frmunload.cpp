@@ -2,6 +2,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "frmunload.h"
 
+#include <QCoreApplication>
 #include <QFrame>
 #include <QGuiApplication>
 #include <QLabel>
@@ -38,7 +39,7 @@ QLineEdit *frameWithAddress(QWidget *parent, const char *frameName, QRect frameR
 {
     auto *f = new QFrame(parent);
     f->setObjectName(QString::fromUtf8(frameName));
-    f->setAccessibleName(QStringLiteral("рамка: ") + what);
+    f->setAccessibleName(QCoreApplication::translate("FrmUnload", "рамка: %1").arg(what));
     f->setFrameShape(QFrame::Box);
     f->setGeometry(frameRect);
     auto *t = new QLineEdit(address, parent);
@@ -58,36 +59,36 @@ QLineEdit *frameWithAddress(QWidget *parent, const char *frameName, QRect frameR
 FrmUnload::FrmUnload(const QMargins &frame, QWidget *parent) : QWidget(parent)
 {
     setObjectName(ExitScreenName.toString());
-    setWindowTitle(QStringLiteral("Выход"));
+    setWindowTitle(tr("Выход"));
     setAttribute(Qt::WA_DeleteOnClose);
     setWindowFlags(Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint);
     setFixedSize(twipsToPx(5775), twipsToPx(7425));
 
     // Labels first, so the frames, boxes and button are drawn above them.
     label(this, "lbl1",
-          QStringLiteral("Спасибо за то, что провели время в Morvast. Свои пожелания и рекомендации Вы можете "
+          tr("Спасибо за то, что провели время в Morvast. Свои пожелания и рекомендации Вы можете "
                          "высказать на нашем сайте, там же Вы можете скачать новую версию игры, а также изучить "
                          "полные правила:"),
           twipsRect(120, 120, 5535, 2535));
     label(this, "txtRobota",
-          QStringLiteral("Надоело играть, хотите зарабатывать деньги? Тогда зайдите на наш сайт, и вы узнаете о "
+          tr("Надоело играть, хотите зарабатывать деньги? Тогда зайдите на наш сайт, и вы узнаете о "
                          "самых прогрессивных формах работы в Internet. Это доступно каждому!"),
           twipsRect(120, 2880, 5535, 1335));
     label(this, "txtSearch",
-          QStringLiteral("Хотите найти в Internet информацию, MP3, Crack, рефераты, тогда зайдите на наш сайт и вы "
+          tr("Хотите найти в Internet информацию, MP3, Crack, рефераты, тогда зайдите на наш сайт и вы "
                          "получите лучшие возможности поиска в сети Internet"),
           twipsRect(120, 4800, 5535, 1335));
     QLineEdit *site = frameWithAddress(this, "Рамка1", twipsRect(0, 2040, 5775, 855), "tbMorvast",
                                        QStringLiteral("morvast.example"), twipsRect(960, 2160, 4095, 720),
-                                       QStringLiteral("сайт игры"));
+                                       tr("сайт игры"));
     QLineEdit *work = frameWithAddress(this, "frmRabota", twipsRect(0, 4080, 5775, 735), "tbrabota",
                                        QStringLiteral("rabota.example"), twipsRect(960, 4200, 4095, 600),
-                                       QStringLiteral("сайт о работе в интернете"));
+                                       tr("сайт о работе в интернете"));
     QLineEdit *search = frameWithAddress(this, "frmSearch", twipsRect(0, 6000, 5775, 735), "tbsearch",
                                          QStringLiteral("poisk.example"), twipsRect(960, 6120, 4095, 585),
-                                         QStringLiteral("поисковый сайт"));
+                                         tr("поисковый сайт"));
 
-    auto *exit = new QPushButton(QStringLiteral("Выход"), this);
+    auto *exit = new QPushButton(tr("Выход"), this);
     exit->setObjectName(QStringLiteral("cmbExit"));
     exit->setGeometry(twipsRect(2160, 6840, 1575, 495));
     exit->setDefault(true);

@@ -7,10 +7,7 @@
 #include <QCoreApplication>
 #include <QDir>
 #include <QFontDatabase>
-#include <QLibraryInfo>
-#include <QLocale>
 #include <QPalette>
-#include <QTranslator>
 #include <QWidget>
 
 const QColor SystemColor11(0xD4, 0xD0, 0xC8);
@@ -41,20 +38,6 @@ void announce(QWidget *source, const QString &text)
     Q_UNUSED(source)
     Q_UNUSED(text)
 #endif
-}
-
-bool loadToolkitTranslations()
-{
-    auto *translator = new QTranslator(QCoreApplication::instance());
-    // A build with no Qt installed beside it (the browser's) carries the file.
-    const QLocale russian(QLocale::Russian);
-    if (!translator->load(russian, QStringLiteral("qtbase"), QStringLiteral("_"),
-                          QLibraryInfo::path(QLibraryInfo::TranslationsPath))
-        && !translator->load(russian, QStringLiteral("qtbase"), QStringLiteral("_"), QStringLiteral(":/translations"))) {
-        delete translator;
-        return false;
-    }
-    return QCoreApplication::installTranslator(translator);
 }
 
 bool useCarriedFonts()

@@ -17,8 +17,6 @@ void fillBackground(QWidget *w, const QColor &color);
 // later; with an older Qt, nothing is announced).
 void announce(QWidget *source, const QString &text);
 
-// Qt's own Russian texts for its standard buttons and dialogs; false when missing.
-bool loadToolkitTranslations();
 // Where the system lacks the faces the layouts name (a browser), the build
 // carries them; this puts them to use. Whether it found any.
 bool useCarriedFonts();

@@ -13,6 +13,7 @@
 #include <QScroller>
 
 #include "../assets/cardpictures.h"
+#include "../cards/catalogue.h"
 #include "../shell/look.h"
 #include "../shell/message.h"
 #include "transfer.h"
@@ -83,11 +84,11 @@ private:
 
 FrmCard::FrmCard(Context &c) : Screen(c)
 {
-    setWindowTitle(QStringLiteral("Список карт"));
+    setWindowTitle(tr("Список карт"));
     setClientTwips(8400, 7425);
 
     auto *lbl4 = new QLabel(
-        QStringLiteral("Это список ваших карт. Выберите одну карту для ставки и давайте начнем игру:"), this);
+        tr("Это список ваших карт. Выберите одну карту для ставки и давайте начнем игру:"), this);
     lbl4->setObjectName(QStringLiteral("lbl4"));
     lbl4->setFont(screenFont(QStringLiteral("Arial"), 14.25, true));
     lbl4->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
@@ -98,7 +99,7 @@ FrmCard::FrmCard(Context &c) : Screen(c)
     lsbCard->setObjectName(QStringLiteral("lsbCard"));
     place(lsbCard, 120, 1080, 3255, 5715);
     lsbCard->setSelectionMode(QAbstractItemView::SingleSelection);
-    lsbCard->setAccessibleName(QStringLiteral("ваши карты"));
+    lsbCard->setAccessibleName(tr("ваши карты"));
     // Selection, not the current row: the list makes its first row current on
     // focus without selecting it, and that must show nothing.
     connect(lsbCard, &QListWidget::itemSelectionChanged, this, &FrmCard::lsbCard_Click);
@@ -110,10 +111,10 @@ FrmCard::FrmCard(Context &c) : Screen(c)
     imgCard = new FramedPicture(this);
     imgCard->setObjectName(QStringLiteral("imgCard"));
     imgCard->setScaledContents(true);
-    imgCard->setAccessibleName(QStringLiteral("картинка выбранной карты"));
+    imgCard->setAccessibleName(tr("картинка выбранной карты"));
     place(imgCard, 4080, 1080, 4260, 5760);
 
-    CmbGo = new QPushButton(QStringLiteral("Вперед"), this);
+    CmbGo = new QPushButton(tr("Вперед"), this);
     CmbGo->setObjectName(QStringLiteral("CmbGo"));
     CmbGo->setAutoDefault(true);
     place(CmbGo, 2378, 6960, 4455, 435);
@@ -125,7 +126,11 @@ FrmCard::FrmCard(Context &c) : Screen(c)
 void FrmCard::Form_Load()
 {
     CenterForm();
-    lsbCard->addItems(stakeList(ctx.state));
+    // Each card shown by its name in the player's language, and kept by its key.
+    for (const QString &card : stakeList(ctx.state)) {
+        auto *item = new QListWidgetItem(CardTitle(card), lsbCard);
+        item->setData(Qt::UserRole, card);
+    }
     lsbCard->setCurrentRow(-1);
     lsbCard->setFocus();
 }
@@ -135,7 +140,7 @@ void FrmCard::Form_Activate()
     if (leaving_ || lsbCard->count() > 0)
         return;
     leaving_ = true;
-    ShowMessage(ctx.mainWindow, NoCardsMessage, [this, self = QPointer<FrmCard>(this)] {
+    ShowMessage(ctx.mainWindow, NoCardsMessage(), [this, self = QPointer<FrmCard>(this)] {
         if (!self)
             return;
         Module1 &m = ctx.state;
@@ -151,7 +156,7 @@ void FrmCard::Form_Activate()
 QString FrmCard::selectedCard() const
 {
     const QList<QListWidgetItem *> items = lsbCard->selectedItems();
-    return items.isEmpty() ? QString() : items.first()->text();
+    return items.isEmpty() ? QString() : items.first()->data(Qt::UserRole).toString();
 }
 
 bool FrmCard::eventFilter(QObject *watched, QEvent *event)
@@ -181,10 +186,10 @@ void FrmCard::CmbGo_Click()
     const QString selected = selectedCard();
     switch (chooseStake(lsbCard->count(), selected)) {
     case StakeChoice::AllCards:
-        ShowMessage(ctx.mainWindow, AllCardsMessage);
+        ShowMessage(ctx.mainWindow, AllCardsMessage());
         return;
     case StakeChoice::NoSelection:
-        ShowMessage(ctx.mainWindow, NoSelectionMessage);
+        ShowMessage(ctx.mainWindow, NoSelectionMessage());
         return;
     case StakeChoice::Start:
         ctx.state.PlayerStake = selected;

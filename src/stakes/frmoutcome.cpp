@@ -24,7 +24,7 @@ FrmOutcome::FrmOutcome(Context &c, Outcome outcome, const Layout &l) : Screen(c)
     image = new QLabel(this);
     image->setObjectName(l.imageName);
     image->setScaledContents(true);
-    image->setAccessibleName(QStringLiteral("карта"));
+    image->setAccessibleName(tr("карта"));
     place(image, l.imageLeft, 840, 4260, 5820);
 
     button = new QPushButton(l.buttonText, this);
@@ -63,16 +63,16 @@ void FrmOutcome::backToStakes()
 
 FrmVins::FrmVins(Context &c)
     : FrmOutcome(c, Outcome::Won,
-                 {QStringLiteral("Победа"), QStringLiteral("lblVins"), QStringLiteral("Поздравляю! Вы выиграли"),
-                  QStringLiteral("imgCardVins"), QStringLiteral("cmbYes"), QStringLiteral("Ура"), 38, 735, 2018})
+                 {tr("Победа"), QStringLiteral("lblVins"), tr("Поздравляю! Вы выиграли"),
+                  QStringLiteral("imgCardVins"), QStringLiteral("cmbYes"), tr("Ура"), 38, 735, 2018})
 {
     connect(button, &QPushButton::clicked, this, &FrmVins::cmbYes_Click);
 }
 
 FrmLose::FrmLose(Context &c)
     : FrmOutcome(c, Outcome::Lost,
-                 {QStringLiteral("Поражение"), QStringLiteral("lblLose"), QStringLiteral("Поражение. Вы проиграли "),
-                  QStringLiteral("imgCardLose"), QStringLiteral("cmbNo"), QStringLiteral("OK"), 45, 780, 1838})
+                 {tr("Поражение"), QStringLiteral("lblLose"), tr("Поражение. Вы проиграли "),
+                  QStringLiteral("imgCardLose"), QStringLiteral("cmbNo"), tr("OK"), 45, 780, 1838})
 {
     connect(button, &QPushButton::clicked, this, &FrmLose::cmbNo_Click);
 }

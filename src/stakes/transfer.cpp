@@ -2,12 +2,17 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "transfer.h"
 
+#include <QCoreApplication>
 #include <QStringList>
 
 #include "../cards/catalogue.h"
 #include "../players/savefile.h"
 
 namespace {
+
+class Transfer {
+    Q_DECLARE_TR_FUNCTIONS(Transfer)
+};
 
 constexpr int Leaving = -1;   // marks the card that leaves the loser's list
 constexpr int NoMinimum = 1000;
@@ -53,6 +58,17 @@ void TransferCard(Int16 k, CardList &loser, Int16 &loserCount, CardList &winner,
         winner[i] = t[i];
 }
 
+QString NoCardsMessage()
+{
+    return Transfer::tr("У Вас больше нет карт для ставки. Создайте нового игрока и начните игру заново");
+}
+QString AllCardsMessage()
+{
+    return Transfer::tr(
+        "Вы выиграли все карты у компьютера, ему больше нечего поставить! Поздравляю, вы прошли игру.");
+}
+QString NoSelectionMessage() { return Transfer::tr("Выберите пожалуйста карту для ставки"); }
+
 StakeChoice chooseStake(int listedCards, const QString &selected)
 {
     if (listedCards == 36)
@@ -74,10 +90,10 @@ OutcomeResult settleMatch(Module1 &m, Outcome outcome)
 {
     OutcomeResult r;
     if (outcome == Outcome::Won) {
-        r.message = QStringLiteral("Поздравляю! Вы выиграли ") + m.CompStake + QStringLiteral(". Теперь это ваша карта.");
+        r.message = Transfer::tr("Поздравляю! Вы выиграли %1. Теперь это ваша карта.").arg(CardTitle(m.CompStake));
         TransferCard(CardIndex(m.CompStake), m.CompCards, m.CompCardCount, m.PlayerCards, m.PlayerCardCount);
     } else {
-        r.message = QStringLiteral("Поражение. Вы проиграли ") + m.PlayerStake + QStringLiteral(". Теперь это карта компьютера");
+        r.message = Transfer::tr("Поражение. Вы проиграли %1. Теперь это карта компьютера").arg(CardTitle(m.PlayerStake));
         TransferCard(CardIndex(m.PlayerStake), m.PlayerCards, m.PlayerCardCount, m.CompCards, m.CompCardCount);
     }
     r.saveError = writeSave(m.PlayerName, CardsToMask(m), *m.Rnd);

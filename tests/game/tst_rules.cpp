@@ -14,8 +14,8 @@ namespace {
 
 // The captions a table would show, folded from the steps' label writes.
 struct Shown {
-    QString playerPoints = PointsPlaceholder, playerWins = WinsPlaceholder;
-    QString compPoints = PointsPlaceholder, compWins = WinsPlaceholder, balance = BalancePlaceholder;
+    QString playerPoints = placeholder(PointsPrefix), playerWins = placeholder(WinsPrefix);
+    QString compPoints = placeholder(PointsPrefix), compWins = placeholder(WinsPrefix), balance = placeholder(BalancePrefix);
     void take(const Labels &l)
     {
         if (l.playerPoints) playerPoints = *l.playerPoints;
@@ -45,7 +45,7 @@ private slots:
         QTest::addColumn<bool>("reveal");
         QTest::addColumn<int>("dealt");              // DealtCount left after the hand
 
-        const QString P = PointsPlaceholder, W = WinsPlaceholder, B = BalancePlaceholder;
+        const QString P = placeholder(PointsPrefix), W = placeholder(WinsPrefix), B = placeholder(BalancePrefix);
         auto wins = [](int n) { return winsText(n); };
         auto bal = [](int n) { return balanceText(n); };
 

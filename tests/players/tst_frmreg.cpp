@@ -75,12 +75,12 @@ private slots:
         Reg r;
         r.open();
         QVERIFY(r.listed().isEmpty());
-        QCOMPARE(r.combo()->currentText(), RegPrompt);
+        QCOMPARE(r.combo()->currentText(), RegPrompt());
         r.click("frmReg", "butGo");
-        QCOMPARE(r.messages, QStringList{RegNoNameMessage});
+        QCOMPARE(r.messages, QStringList{RegNoNameMessage()});
         QTest::keyClick(r.combo(), Qt::Key_Return);
         QCOMPARE(r.messages.size(), 2);
-        QCOMPARE(r.combo()->currentText(), RegPrompt);
+        QCOMPARE(r.combo()->currentText(), RegPrompt());
         QCOMPARE(r.visibleScreens(), QStringList{"frmReg"});
         QVERIFY(QDir("save").isEmpty());
     }
@@ -129,7 +129,7 @@ private slots:
         edit->setCursorPosition(before.isEmpty() ? 14 : 5);
         const QPoint tap = edit->inputMethodQuery(Qt::ImCursorRectangle).toRect().center();
         if (before.isEmpty())
-            edit->setSelection(RegPrompt.size(), -RegPrompt.size());
+            edit->setSelection(RegPrompt().size(), -RegPrompt().size());
         else
             edit->end(false);
         if (finger) {
@@ -202,7 +202,7 @@ private slots:
         QTest::addColumn<QString>("keys");
         QTest::addColumn<QStringList>("shown");
         const QStringList three{"Anna", "Boris", "Vera"};
-        const QString p = RegPrompt;
+        const QString p = RegPrompt();
         QTest::newRow("3: Down from the prompt, the last stays")
             << three << "DDDD" << QStringList{"Anna", "Boris", "Vera", "Vera"};
         QTest::newRow("3: Page Down likewise") << three << "NNNN" << QStringList{"Anna", "Boris", "Vera", "Vera"};
@@ -241,8 +241,8 @@ private slots:
         }
         QTest::keyClick(r.combo(), Qt::Key_Return);
         r.settle();
-        if (shown.last() == RegPrompt) {
-            QCOMPARE(r.messages, QStringList{RegNoNameMessage});
+        if (shown.last() == RegPrompt()) {
+            QCOMPARE(r.messages, QStringList{RegNoNameMessage()});
         } else {
             QVERIFY2(r.messages.isEmpty(), qPrintable(r.messages.join('\n')));
             QCOMPARE(r.state.PlayerName, shown.last());

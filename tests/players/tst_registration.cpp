@@ -6,6 +6,7 @@
 #include "cardlists.h"
 #include "players/registration.h"
 #include "players/savefile.h"
+#include "shell/language.h"
 #include "cards/catalogue.h"
 #include "stakes/transfer.h"
 #include "scripted.h"
@@ -14,6 +15,9 @@
 class TstRegistration : public QObject {
     Q_OBJECT
 private slots:
+    // The messages are checked in the game's own language, plural forms and all.
+    void initTestCase() { QVERIFY(Language::use(Language::Own)); }
+
     void distribute_data()
     {
         QTest::addColumn<QByteArray>("mask");
@@ -45,7 +49,7 @@ private slots:
     {
         QTest::addColumn<QString>("text");
         QTest::addColumn<int>("kind");
-        QTest::newRow("prompt") << RegPrompt << int(StartKind::NoName);
+        QTest::newRow("prompt") << RegPrompt() << int(StartKind::NoName);
         QTest::newRow("listed") << QStringLiteral("Вася") << int(StartKind::Registered);
         QTest::newRow("trailing space") << QStringLiteral("Вася ") << int(StartKind::NewPlayer);
         QTest::newRow("other case") << QStringLiteral("вася") << int(StartKind::NewPlayer);
@@ -300,11 +304,11 @@ private slots:
         m.Rnd = &rnd;
         m.PlayerName = QStringLiteral("before");
         QVERIFY(!startPlayer(m, QStringLiteral("a/b"), {}).isEmpty());
-        QVERIFY(!startPlayer(m, RegPrompt, {}).isEmpty());
+        QVERIFY(!startPlayer(m, RegPrompt(), {}).isEmpty());
         QCOMPARE(m.PlayerName, QStringLiteral("before"));
         QVERIFY(!QFileInfo::exists("save/a"));
     }
 };
 
-QTEST_APPLESS_MAIN(TstRegistration)
+QTEST_GUILESS_MAIN(TstRegistration)
 #include "tst_registration.moc"

@@ -8,6 +8,7 @@
 #include "cards/catalogue.h"
 #include "harness.h"
 #include "shell/frmunload.h"
+#include "shell/language.h"
 #include "shell/look.h"
 
 namespace {
@@ -210,10 +211,21 @@ private slots:
         QTRY_VERIFY(!u || !u->isVisible());
     }
 
-    void toolkitSpeaksRussian()
+    // Qt's own buttons speak the game's language, from the files beside the Qt in use.
+    void toolkitSpeaksTheLanguage_data()
     {
-        QVERIFY(loadToolkitTranslations());
-        QCOMPARE(QCoreApplication::translate("QPlatformTheme", "Cancel"), QStringLiteral("Отмена"));
+        QTest::addColumn<QString>("language");
+        QTest::addColumn<QString>("cancel");
+        QTest::newRow("ru") << "ru" << "Отмена";
+        QTest::newRow("en") << "en" << "Cancel";
+    }
+    void toolkitSpeaksTheLanguage()
+    {
+        QFETCH(QString, language);
+        QFETCH(QString, cancel);
+        QVERIFY(Language::use(language));
+        QCOMPARE(QCoreApplication::translate("QPlatformTheme", "Cancel"), cancel);
+        QVERIFY(Language::use(Language::Own));
     }
 };
 

@@ -18,7 +18,11 @@ namespace {
 
 
 struct Game : Harness {
-    Game() { main->MDIForm_Load(); settle(); }
+    explicit Game(const QString &language = Language::Own) : Harness(CardPictures::Start::Here, language)
+    {
+        main->MDIForm_Load();
+        settle();
+    }
 
     void registerAs(const QString &name)
     {
@@ -67,12 +71,14 @@ struct Game : Harness {
     }
     // Stakes a card against the computer's card at stake position p, then
     // plays six hands of two aces for one side.
-    void playMatch(const QString &stake, int compPosition, bool win)
+    void playMatch(const QString &stake, int compPosition, bool win, std::function<void()> atTheTable = {})
     {
         pick(stake);
         rnd.values.append((compPosition + 0.5f) / state.CompCardCount.value());
         click("frmCard", "CmbGo");
         QCOMPARE(visibleScreens(), QStringList{"frmGame"});
+        if (atTheTable)
+            atTheTable();
         for (int i = 0; i < 6; ++i) {
             if (win)
                 rnd.cards({33, 34, 17, 18});
@@ -176,7 +182,7 @@ private slots:
             g.click("frmLose", "cmbNo");
             QTRY_VERIFY(!text.isEmpty());
             g.settle();
-            QCOMPARE(text, NoCardsMessage);
+            QCOMPARE(text, NoCardsMessage());
             QCOMPARE(screensUnderBox, QStringList{"frmCard"});
             QCOMPARE(cardsUnderBox, 36);
             QCOMPARE(g.visibleScreens(), QStringList{"frmReg"});
@@ -273,51 +279,89 @@ private slots:
         QCOMPARE(decoded(), 2 + 3 + 4);
     }
 
+    // The same match in each language: what the player reads follows it, and
+    // nothing else does (the stake, the cards moved, the save).
+    void wholeLoop_data()
+    {
+        QTest::addColumn<QString>("language");
+        QTest::addColumn<QStringList>("texts"); // as the player meets them, in order
+        QTest::newRow("ru") << "ru"
+                            << QStringList{"Регистрация", "Выберите имя игрока или введите новое имя:",
+                                           "Выберите имя игрока или введите свое", "Начать игру",
+                                           "Список карт", "Вперед", "6 буби", "6 крести", "6 пики", "6 черви",
+                                           "Компьютер поставил Дама пики", "Сдача",
+                                           "Поздравляю! Вы выиграли Дама пики. Теперь это ваша карта.", "Ура",
+                                           "Дама пики", "Поражение. Вы проиграли 6 буби. Теперь это карта компьютера",
+                                           "OK"};
+        QTest::newRow("en") << "en"
+                            << QStringList{"Player", "Pick your player name or type a new one:",
+                                           "Pick a player or type your name", "Start Game",
+                                           "Your Cards", "Play", "6 of diamonds", "6 of clubs", "6 of spades",
+                                           "6 of hearts", "Computer's stake: Queen of spades", "Deal",
+                                           "Congratulations! You won the Queen of spades. It's your card now.",
+                                           "Hooray!", "Queen of spades",
+                                           "Defeat. You lost the 6 of diamonds. It belongs to the computer now.", "OK"};
+    }
     void wholeLoop()
     {
-        Game g;
+        QFETCH(QString, language);
+        QFETCH(QStringList, texts);
+        Game g(language);
+        const QStringList reg{g.window("frmReg")->windowTitle(), g.control<QLabel>("frmReg", "Lbl1")->text(),
+                              g.control<QComboBox>("frmReg", "cmbReg")->currentText(),
+                              g.control<QPushButton>("frmReg", "butGo")->text()};
+        QCOMPARE(reg, texts.mid(0, 4));
         g.registerAs("Игрок");
         QCOMPARE(g.visibleScreens(), QStringList{"frmCard"});
-        QCOMPARE(g.listed(), (QStringList{"6 буби", "6 крести", "6 пики", "6 черви"}));
+        QCOMPARE(g.window("frmCard")->windowTitle(), texts[4]);
+        QCOMPARE(g.control<QPushButton>("frmCard", "CmbGo")->text(), texts[5]);
+        const QStringList sixes = texts.mid(6, 4);
+        QCOMPARE(g.listed(), sixes);
         QVERIFY(g.list()->selectedItems().isEmpty());
         auto *image = g.control<QLabel>("frmCard", "imgCard");
         QVERIFY(image->pixmap().isNull());
 
         // Nothing selected: a message, and no match.
         g.click("frmCard", "CmbGo");
-        QCOMPARE(g.messages, QStringList{NoSelectionMessage});
+        QCOMPARE(g.messages, QStringList{NoSelectionMessage()});
         QVERIFY(g.state.PlayerStake.isEmpty());
 
         // Pointing at cards shows their reward pictures, by mouse and by keyboard.
-        g.pick("6 крести");
+        g.pick(sixes[1]);
         QCOMPARE(image->pixmap().cacheKey(), g.pictures.reward(2).cacheKey());
         QTest::keyClick(g.list(), Qt::Key_Down);
         QCOMPARE(image->pixmap().cacheKey(), g.pictures.reward(3).cacheKey());
 
         // A match won: the computer's staked Дама пики (27, position 22 of 5..36).
-        g.playMatch("6 пики", 22, true);
+        g.playMatch(sixes[2], 22, true, [&] {
+            QCOMPARE(g.control<QLabel>("frmGame", "lblComp")->text(), texts[10]);
+            QCOMPARE(g.control<QPushButton>("frmGame", "CmbSdacha")->text(), texts[11]);
+        });
         QCOMPARE(g.state.PlayerStake, QStringLiteral("6 пики"));
+        QCOMPARE(g.state.CompStake, QStringLiteral("Дама пики"));
         QCOMPARE(g.visibleScreens(), (QStringList{"frmGame", "FrmVins"}));
         QVERIFY(!g.window("frmGame")->isEnabled());
-        QCOMPARE(g.control<QLabel>("FrmVins", "lblVins")->text(),
-                 QStringLiteral("Поздравляю! Вы выиграли Дама пики. Теперь это ваша карта."));
+        QCOMPARE(g.control<QLabel>("FrmVins", "lblVins")->text(), texts[12]);
+        QCOMPARE(g.control<QPushButton>("FrmVins", "cmbYes")->text(), texts[13]);
         QCOMPARE(g.control<QLabel>("FrmVins", "imgCardVins")->pixmap().cacheKey(), g.pictures.reward(27).cacheKey());
+        QCOMPARE(g.control<QLabel>("FrmVins", "imgCardVins")->accessibleName(), texts[14]);
         QCOMPARE(g.savedMask("Игрок"), QByteArray("1111" + QByteArray(22, '0') + "1" + QByteArray(9, '0')));
         g.click("FrmVins", "cmbYes");
         QCOMPARE(g.visibleScreens(), QStringList{"frmCard"});
         QVERIFY(!g.isLoaded("frmGame") && !g.isLoaded("FrmVins"));
-        QCOMPARE(g.listed(), (QStringList{"6 буби", "6 крести", "6 пики", "6 черви", "Дама пики"}));
+        QCOMPARE(g.listed(), sixes + QStringList{texts[14]});
         QVERIFY(g.list()->selectedItems().isEmpty());
 
         // A match lost: 6 буби goes to the computer.
-        g.playMatch("6 буби", 0, false);
+        g.playMatch(sixes[0], 0, false);
+        QCOMPARE(g.state.PlayerStake, QStringLiteral("6 буби"));
         QCOMPARE(g.visibleScreens(), (QStringList{"frmGame", "frmLose"}));
-        QCOMPARE(g.control<QLabel>("frmLose", "lblLose")->text(),
-                 QStringLiteral("Поражение. Вы проиграли 6 буби. Теперь это карта компьютера"));
+        QCOMPARE(g.control<QLabel>("frmLose", "lblLose")->text(), texts[15]);
+        QCOMPARE(g.control<QPushButton>("frmLose", "cmbNo")->text(), texts[16]);
         QCOMPARE(g.control<QLabel>("frmLose", "imgCardLose")->pixmap().cacheKey(), g.pictures.reward(1).cacheKey());
         QCOMPARE(g.savedMask("Игрок"), QByteArray("0111" + QByteArray(22, '0') + "1" + QByteArray(9, '0')));
         g.click("frmLose", "cmbNo");
-        QCOMPARE(g.listed(), (QStringList{"6 крести", "6 пики", "6 черви", "Дама пики"}));
+        QCOMPARE(g.listed(), sixes.mid(1) + QStringList{texts[14]});
         QCOMPARE(ints(g.state.CompCards, g.state.CompCardCount).first(), 1);
         QCOMPARE(g.state.CompCardCount.value() + g.state.PlayerCardCount.value(), 36);
         QCOMPARE(g.messages.size(), 1);
@@ -333,17 +377,17 @@ private slots:
 
         // Back on the stake screen with nothing to stake: sent to a fresh registration.
         g.click("frmLose", "cmbNo");
-        QCOMPARE(g.messages, QStringList{NoCardsMessage});
+        QCOMPARE(g.messages, QStringList{NoCardsMessage()});
         QCOMPARE(g.visibleScreens(), QStringList{"frmReg"});
         QVERIFY(!g.isLoaded("frmCard"));
         QCOMPARE(g.state.PlayerCardCount.value() + g.state.CompCardCount.value(), 0);
         auto *combo = g.control<QComboBox>("frmReg", "cmbReg");
-        QCOMPARE(combo->currentText(), RegPrompt);
+        QCOMPARE(combo->currentText(), RegPrompt());
         QCOMPARE(combo->count(), 1);
 
         // The same name again leads to the same message and another fresh screen.
         g.combo_select("Last");
-        QCOMPARE(g.messages, (QStringList{NoCardsMessage, NoCardsMessage}));
+        QCOMPARE(g.messages, (QStringList{NoCardsMessage(), NoCardsMessage()}));
         QCOMPARE(g.visibleScreens(), QStringList{"frmReg"});
         QCOMPARE(g.savedMask("Last"), QByteArray(36, '0'));
         // And that screen works: a new player starts.
@@ -485,7 +529,7 @@ private slots:
             g.pick("Туз черви");
         g.state.PlayerStake = "before";
         g.click("frmCard", "CmbGo");
-        QCOMPARE(g.messages, QStringList{AllCardsMessage});
+        QCOMPARE(g.messages, QStringList{AllCardsMessage()});
         QCOMPARE(g.state.PlayerStake, QStringLiteral("before"));
         QVERIFY(!g.isLoaded("frmGame"));
     }

@@ -15,6 +15,7 @@
 #include "scripted.h"
 #include "app/screentable.h"
 #include "shell/frmmain.h"
+#include "shell/language.h"
 #include "shell/message.h"
 #include "workdir.h"
 
@@ -27,8 +28,13 @@ struct Harness {
     QStringList messages;
     std::function<void(const QString &)> onMessage;
 
-    explicit Harness(CardPictures::Start pictureStart = CardPictures::Start::Here) : pictures(pictureStart)
+    // The game in `language`: its texts and Qt's own, as the game's start-up puts them.
+    explicit Harness(CardPictures::Start pictureStart = CardPictures::Start::Here,
+                     const QString &language = Language::Own)
+        : pictures(pictureStart)
     {
+        if (!Language::use(language))
+            qFatal("no catalogue for %s", qPrintable(language));
         state.Rnd = &rnd;
         setMessageHandler([this](const QString &text) {
             messages << text;
@@ -44,6 +50,7 @@ struct Harness {
         main.reset();
         setMessageHandler({});
         settle();
+        Language::use(Language::Own);
     }
 
     ScreenModel &screens() { return main->screens(); }

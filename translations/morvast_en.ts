@@ -1,0 +1,458 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="en" sourcelanguage="ru">
+<context>
+    <name>Application</name>
+    <message>
+        <source>Переполнение 16-битного целого: %1 вне диапазона -32768..32767</source>
+        <translation>16-bit integer overflow: %1 is outside -32768..32767</translation>
+    </message>
+    <message>
+        <source>Переполнение 16-битного целого: %1 %2 %3 = %4</source>
+        <translation>16-bit integer overflow: %1 %2 %3 = %4</translation>
+    </message>
+    <message>
+        <source>Ошибка, игра будет закрыта:
+</source>
+        <translation>Something went wrong, and the game will now close:
+</translation>
+    </message>
+</context>
+<context>
+    <name>CardPictures</name>
+    <message>
+        <source>рубашка</source>
+        <translation>card back</translation>
+    </message>
+    <message>
+        <source>Загрузка картинки…</source>
+        <translation>Loading picture…</translation>
+    </message>
+</context>
+<context>
+    <name>Catalogue</name>
+    <message>
+        <source>Валет</source>
+        <translation>Jack</translation>
+    </message>
+    <message>
+        <source>Дама</source>
+        <translation>Queen</translation>
+    </message>
+    <message>
+        <source>Король</source>
+        <translation>King</translation>
+    </message>
+    <message>
+        <source>Туз</source>
+        <translation>Ace</translation>
+    </message>
+    <message>
+        <source>буби</source>
+        <translation>diamonds</translation>
+    </message>
+    <message>
+        <source>крести</source>
+        <translation>clubs</translation>
+    </message>
+    <message>
+        <source>пики</source>
+        <translation>spades</translation>
+    </message>
+    <message>
+        <source>черви</source>
+        <translation>hearts</translation>
+    </message>
+    <message>
+        <source>%1 %2</source>
+        <extracomment>A card&apos;s name as the player reads it: %1 is the rank (6..10, Jack, ...), %2 the suit.</extracomment>
+        <translation>%1 of %2</translation>
+    </message>
+</context>
+<context>
+    <name>FrmCard</name>
+    <message>
+        <source>Список карт</source>
+        <translation>Your Cards</translation>
+    </message>
+    <message>
+        <source>Это список ваших карт. Выберите одну карту для ставки и давайте начнем игру:</source>
+        <translation>These are your cards. Pick one to stake, and let&apos;s play:</translation>
+    </message>
+    <message>
+        <source>ваши карты</source>
+        <translation>your cards</translation>
+    </message>
+    <message>
+        <source>картинка выбранной карты</source>
+        <translation>picture of the selected card</translation>
+    </message>
+    <message>
+        <source>Вперед</source>
+        <translation>Play</translation>
+    </message>
+</context>
+<context>
+    <name>FrmGame</name>
+    <message>
+        <source>Игра</source>
+        <translation>Game</translation>
+    </message>
+    <message>
+        <source>покрывало над ставкой компьютера</source>
+        <translation>cover over the computer&apos;s stake</translation>
+    </message>
+    <message>
+        <source>ставка компьютера</source>
+        <translation>computer&apos;s stake</translation>
+    </message>
+    <message>
+        <source>Внимание. Если игровой баланс будет равен 12, то Вы выиграете карту, которую поставил компьютер на кон, а если же он будет равен -6, то вы проиграете карту, которую поставили. За каждую вашу победу к игровому балансу прибавляется 2, а за каждое поражение отнимается 1.</source>
+        <translation>Note: when the game balance reaches 12, you win the card the computer has staked, but if it falls to -6, you lose the card you staked. Every hand you win adds 2 to the balance, and every hand you lose takes 1 away.</translation>
+    </message>
+    <message>
+        <source>Еще</source>
+        <translation>Hit</translation>
+    </message>
+    <message>
+        <source>Хватит</source>
+        <translation>Stand</translation>
+    </message>
+    <message>
+        <source>Сдача</source>
+        <translation>Deal</translation>
+    </message>
+    <message>
+        <source>Компьютер поставил %1</source>
+        <translation>Computer&apos;s stake: %1</translation>
+    </message>
+</context>
+<context>
+    <name>FrmLose</name>
+    <message>
+        <source>Поражение</source>
+        <translation>Defeat</translation>
+    </message>
+    <message>
+        <source>Поражение. Вы проиграли </source>
+        <translation>Defeat. You lost </translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+</context>
+<context>
+    <name>FrmOutcome</name>
+    <message>
+        <source>карта</source>
+        <translation>card</translation>
+    </message>
+</context>
+<context>
+    <name>FrmReg</name>
+    <message>
+        <source>Регистрация</source>
+        <translation>Player</translation>
+    </message>
+    <message>
+        <source>Выберите имя игрока или введите новое имя:</source>
+        <translation>Pick your player name or type a new one:</translation>
+    </message>
+    <message>
+        <source>Зарегистрированные игроки:</source>
+        <translation>Registered players:</translation>
+    </message>
+    <message>
+        <source>имя игрока</source>
+        <translation>player name</translation>
+    </message>
+    <message>
+        <source>Начать игру</source>
+        <translation>Start Game</translation>
+    </message>
+</context>
+<context>
+    <name>FrmUnload</name>
+    <message>
+        <source>рамка: %1</source>
+        <translation>frame: %1</translation>
+    </message>
+    <message>
+        <source>Выход</source>
+        <translation>Exit</translation>
+    </message>
+    <message>
+        <source>Спасибо за то, что провели время в Morvast. Свои пожелания и рекомендации Вы можете высказать на нашем сайте, там же Вы можете скачать новую версию игры, а также изучить полные правила:</source>
+        <translation>Thank you for spending your time with Morvast. Tell us what you think and what you&apos;d like to see on our website, where you can also download the latest version of the game and read the full rules:</translation>
+    </message>
+    <message>
+        <source>Надоело играть, хотите зарабатывать деньги? Тогда зайдите на наш сайт, и вы узнаете о самых прогрессивных формах работы в Internet. Это доступно каждому!</source>
+        <translation>Tired of playing and want to make some money? Then visit our website and learn about the most progressive ways of working on the Internet. Anyone can do it!</translation>
+    </message>
+    <message>
+        <source>Хотите найти в Internet информацию, MP3, Crack, рефераты, тогда зайдите на наш сайт и вы получите лучшие возможности поиска в сети Internet</source>
+        <translation>Looking for information, MP3s, cracks or essays on the Internet? Then visit our website for the best ways to search the Web</translation>
+    </message>
+    <message>
+        <source>сайт игры</source>
+        <translation>the game&apos;s website</translation>
+    </message>
+    <message>
+        <source>сайт о работе в интернете</source>
+        <translation>website about working online</translation>
+    </message>
+    <message>
+        <source>поисковый сайт</source>
+        <translation>search website</translation>
+    </message>
+</context>
+<context>
+    <name>FrmVins</name>
+    <message>
+        <source>Победа</source>
+        <translation>Victory</translation>
+    </message>
+    <message>
+        <source>Поздравляю! Вы выиграли</source>
+        <translation>Congratulations! You won</translation>
+    </message>
+    <message>
+        <source>Ура</source>
+        <translation>Hooray!</translation>
+    </message>
+</context>
+<context>
+    <name>Platform</name>
+    <message>
+        <source>Игра ещё не готова принять файл.</source>
+        <translation>The game is not ready to take a file yet.</translation>
+    </message>
+</context>
+<context>
+    <name>Registration</name>
+    <message>
+        <source>Введите имя игрока или выберите его из списка</source>
+        <translation>Type a player name or pick one from the list</translation>
+    </message>
+    <message>
+        <source>Имя игрока не может быть пустым.</source>
+        <translation>A player name cannot be empty.</translation>
+    </message>
+    <message>
+        <source>Имя игрока слишком длинное: не больше %1 символов.</source>
+        <translation>The player name is too long: it can have at most %1 characters.</translation>
+    </message>
+    <message>
+        <source>Имя игрока не может содержать символы «/» и «\».</source>
+        <translation>A player name cannot contain “/” or “\”.</translation>
+    </message>
+    <message>
+        <source>Имя игрока не может содержать управляющие символы.</source>
+        <translation>A player name cannot contain control characters.</translation>
+    </message>
+    <message>
+        <source>Имя игрока не может состоять из одних точек «.» и «..».</source>
+        <translation>A player name cannot be just “.” or “..”.</translation>
+    </message>
+    <message numerus="yes">
+        <source>Имя игрока слишком длинное для имени файла: сократите его на %n символ(ов).</source>
+        <translation>
+            <numerusform>The player name is too long for a file name: shorten it by %n character.</numerusform>
+            <numerusform>The player name is too long for a file name: shorten it by %n characters.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Имя игрока не может содержать символы : * ? &quot; &lt; &gt; |.</source>
+        <translation>A player name cannot contain any of : * ? &quot; &lt; &gt; |.</translation>
+    </message>
+    <message>
+        <source>Имя «%1» нельзя использовать: оно зарезервировано в Windows. Выберите другое.</source>
+        <translation>The name “%1” cannot be used because Windows reserves it. Please choose another.</translation>
+    </message>
+    <message>
+        <source>Файл для имени «%1» уже существует (%2): такой игрок уже есть. Выберите его из списка или введите другое имя.</source>
+        <translation>A file for the name “%1” already exists (%2), so this player is already registered. Pick them from the list or type another name.</translation>
+    </message>
+    <message>
+        <source>Выберите имя игрока или введите свое</source>
+        <translation>Pick a player or type your name</translation>
+    </message>
+</context>
+<context>
+    <name>Rules</name>
+    <message>
+        <source>Количество очков: </source>
+        <translation>Points: </translation>
+    </message>
+    <message>
+        <source>Количество побед: </source>
+        <translation>Hands won: </translation>
+    </message>
+    <message>
+        <source>Игровой баланс: </source>
+        <translation>Game balance: </translation>
+    </message>
+    <message>
+        <source> - Перебор!</source>
+        <translation> - Bust!</translation>
+    </message>
+    <message>
+        <source>. Два туза - это победа</source>
+        <translation>. Two aces win</translation>
+    </message>
+    <message>
+        <source>.     5 карт - это победа!</source>
+        <translation>.     5 cards win!</translation>
+    </message>
+    <message>
+        <source>. Ничья!</source>
+        <translation>. It&apos;s a tie!</translation>
+    </message>
+</context>
+<context>
+    <name>SaveFile</name>
+    <message>
+        <source>файл или папка не найдены</source>
+        <translation>file or folder not found</translation>
+    </message>
+    <message>
+        <source>нет прав доступа</source>
+        <translation>permission denied</translation>
+    </message>
+    <message>
+        <source>на диске нет места</source>
+        <translation>the disk is full</translation>
+    </message>
+    <message>
+        <source>превышена дисковая квота</source>
+        <translation>disk quota exceeded</translation>
+    </message>
+    <message>
+        <source>превышен допустимый размер файла</source>
+        <translation>file size limit exceeded</translation>
+    </message>
+    <message>
+        <source>диск доступен только для чтения</source>
+        <translation>the disk is read-only</translation>
+    </message>
+    <message>
+        <source>слишком длинное имя файла</source>
+        <translation>the file name is too long</translation>
+    </message>
+    <message>
+        <source>часть пути не является папкой</source>
+        <translation>part of the path is not a folder</translation>
+    </message>
+    <message>
+        <source>по этому пути находится папка</source>
+        <translation>there is a folder at this path</translation>
+    </message>
+    <message>
+        <source>ошибка ввода-вывода</source>
+        <translation>input/output error</translation>
+    </message>
+    <message>
+        <source>файл с таким именем уже существует</source>
+        <translation>a file with this name already exists</translation>
+    </message>
+    <message>
+        <source>системная ошибка %1 (%2)</source>
+        <translation>system error %1 (%2)</translation>
+    </message>
+    <message>
+        <source>Не удалось создать папку для сохранений «%1»: %2.</source>
+        <translation>Could not create the save folder “%1”: %2.</translation>
+    </message>
+    <message>
+        <source>Не удалось прочитать файл игрока «%1» (%2): %3.</source>
+        <translation>Could not read the player file for “%1” (%2): %3.</translation>
+    </message>
+    <message>
+        <source>в нём нет коллекции карт</source>
+        <translation>it holds no card collection</translation>
+    </message>
+    <message>
+        <source>файл пуст</source>
+        <translation>the file is empty</translation>
+    </message>
+    <message>
+        <source>имя игрока должно содержать от 1 до %1 символов</source>
+        <translation>a player name must have 1 to %1 characters</translation>
+    </message>
+    <message>
+        <source>заголовок не соответствует содержимому</source>
+        <translation>its header does not match its contents</translation>
+    </message>
+    <message>
+        <source>содержимое повреждено</source>
+        <translation>its contents are damaged</translation>
+    </message>
+    <message>
+        <source>Файл игрока «%1» (%2) не удалось прочитать: %3. Файл оставлен без изменений.</source>
+        <translation>The player file for “%1” (%2) could not be read: %3. The file has been left as it was.</translation>
+    </message>
+    <message>
+        <source>Не удалось сохранить игрока «%1» в файл %2: %3.</source>
+        <translation>Could not save player “%1” to the file %2: %3.</translation>
+    </message>
+    <message>
+        <source>Не удалось сохранить игрока «%1»: имя должно содержать от 1 до %2 символов.</source>
+        <translation>Could not save player “%1”: a name must have 1 to %2 characters.</translation>
+    </message>
+</context>
+<context>
+    <name>Transfer</name>
+    <message>
+        <source>У Вас больше нет карт для ставки. Создайте нового игрока и начните игру заново</source>
+        <translation>You have no cards left to stake. Create a new player and start the game again.</translation>
+    </message>
+    <message>
+        <source>Вы выиграли все карты у компьютера, ему больше нечего поставить! Поздравляю, вы прошли игру.</source>
+        <translation>You have won all of the computer&apos;s cards, and it has nothing left to stake! Congratulations, you have beaten the game.</translation>
+    </message>
+    <message>
+        <source>Выберите пожалуйста карту для ставки</source>
+        <translation>Please pick a card to stake</translation>
+    </message>
+    <message>
+        <source>Поздравляю! Вы выиграли %1. Теперь это ваша карта.</source>
+        <translation>Congratulations! You won the %1. It&apos;s your card now.</translation>
+    </message>
+    <message>
+        <source>Поражение. Вы проиграли %1. Теперь это карта компьютера</source>
+        <translation>Defeat. You lost the %1. It belongs to the computer now.</translation>
+    </message>
+</context>
+<context>
+    <name>Upload</name>
+    <message>
+        <source>Файл «%1» не загружен: %2</source>
+        <translation>The file “%1” was not loaded: %2</translation>
+    </message>
+    <message>
+        <source>файл игрока называется именем игрока с окончанием «.sav».</source>
+        <translation>a player file is named after its player, with “.sav” at the end.</translation>
+    </message>
+    <message>
+        <source>он слишком велик для файла игрока.</source>
+        <translation>it is too large to be a player file.</translation>
+    </message>
+    <message>
+        <source>Файл «%1» — это файл игрока «%2»: браузер изменил его имя при скачивании. </source>
+        <translation>The file “%1” is the player file of “%2”: the browser renamed it when it was downloaded. </translation>
+    </message>
+    <message>
+        <source>Файл «%1» не загружен: игрок «%2» сейчас в игре, его коллекцию нельзя заменить.</source>
+        <translation>The file “%1” was not loaded: “%2” is playing right now, so their collection cannot be replaced.</translation>
+    </message>
+    <message>
+        <source>Игрок «%1» уже есть. Заменить его коллекцию коллекцией из файла «%2»?</source>
+        <translation>Player “%1” already exists. Replace their collection with the one in “%2”?</translation>
+    </message>
+    <message>
+        <source>Коллекция игрока «%1» загружена. Он появится в списке игроков после перезагрузки страницы.</source>
+        <translation>The collection of “%1” has been loaded. The player will appear in the list once the page is reloaded.</translation>
+    </message>
+</context>
+</TS>
