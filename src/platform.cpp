@@ -8,6 +8,7 @@
 #include <QFileInfo>
 #include <QFileDevice>
 #include <QLocale>
+#include <QSettings>
 #include <cerrno>
 
 #ifdef Q_OS_WIN
@@ -205,7 +206,21 @@ void announceEnd() {}
 void announceFailure() {}
 #endif
 
-QStringList preferredLanguages() { return QLocale::system().uiLanguages(); }
+QStringList preferredLanguages()
+{
+    QStringList languages = QLocale::system().uiLanguages();
+#ifdef Q_OS_WIN
+    // The language chosen for the game on this computer, which the installer
+    // keeps, comes before Windows' own.
+    const QString chosen =
+        QSettings(QStringLiteral("HKEY_CURRENT_USER\\Software\\Morvast"), QSettings::NativeFormat)
+            .value(QStringLiteral("Language"))
+            .toString();
+    if (!chosen.isEmpty())
+        languages.prepend(chosen);
+#endif
+    return languages;
+}
 
 } // namespace platform
 

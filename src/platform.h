@@ -75,7 +75,8 @@ void announceFailure();
 
 // The player's languages, best first, as BCP 47 tags: the system's (on Linux
 // and in a browser, LANGUAGE when set, which the page sets from the browser's
-// list).
+// list); on Windows, the one kept for the game (HKCU\Software\Morvast,
+// "Language") first.
 QStringList preferredLanguages();
 
 // The system's error of the last failed file call that Qt made, as an errno

@@ -29,6 +29,9 @@ cleanup() {
 trap cleanup EXIT
 for _ in $(seq 50); do xdpyinfo >/dev/null 2>&1 && break; sleep 0.1; done
 bash tools/wine-prefix.sh "$WINEPREFIX"
+# Wine speaks English under this machine's C locale: the game is kept to its
+# Russian, as a player's choice would keep it.
+wine reg add 'HKCU\Software\Morvast' /v Language /d ru /f </dev/null >/dev/null 2>&1
 echo "windows: Wine prefix ready at $(( $(date +%s) - start )) s"
 
 ctest --preset windows -j"$(nproc)" </dev/null

@@ -158,6 +158,10 @@
     Module.preRun = Module.preRun || [];
     Module.preRun.push(function () {
         performance.mark('morvast-prerun');
+        // The player's languages, best first: the game takes the first it
+        // speaks. Emscripten's LANG holds only the first.
+        const languages = navigator.languages && navigator.languages.length ? navigator.languages : [navigator.language];
+        ENV.LANGUAGE = languages.filter(Boolean).join(':');
         watchConnections();
         FS.mkdir(Folder);
         FS.mount(IDBFS, {}, Folder);

@@ -42,6 +42,9 @@ InstallDir "$LOCALAPPDATA\Programs\Morvast"
 !define MUI_PAGE_CUSTOMFUNCTION_SHOW un.UninstallTitle
 !insertmacro MUI_UNPAGE_INSTFILES
 !insertmacro MUI_LANGUAGE "Russian"
+; The installer's language is the installed game's, kept where the game looks.
+LangString GameLanguage ${LANG_RUSSIAN} "ru"
+!define SETTINGS_KEY "Software\Morvast"
 
 Function SetupTitle
     SendMessage $HWNDPARENT ${WM_SETTEXT} 0 "STR:$(^SetupCaption)"
@@ -74,6 +77,7 @@ Section "Morvast"
     WriteRegStr HKCU "${UNINSTALL_KEY}" "QuietUninstallString" '"$INSTDIR\uninstall.exe" /S'
     WriteRegDWORD HKCU "${UNINSTALL_KEY}" "NoModify" 1
     WriteRegDWORD HKCU "${UNINSTALL_KEY}" "NoRepair" 1
+    WriteRegStr HKCU "${SETTINGS_KEY}" "Language" "$(GameLanguage)"
 SectionEnd
 
 Section "Uninstall"
@@ -85,4 +89,6 @@ Section "Uninstall"
     Delete "$INSTDIR\uninstall.exe"
     RMDir "$INSTDIR"
     DeleteRegKey HKCU "${UNINSTALL_KEY}"
+    DeleteRegValue HKCU "${SETTINGS_KEY}" "Language"
+    DeleteRegKey /ifempty HKCU "${SETTINGS_KEY}"
 SectionEnd

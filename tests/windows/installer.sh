@@ -24,6 +24,7 @@ program=$local_app/Programs/Morvast
 data=$local_app/Morvast
 shortcut="$user/AppData/Roaming/Microsoft/Windows/Start Menu/Programs/Morvast.lnk"
 key='HKCU\Software\Microsoft\Windows\CurrentVersion\Uninstall\Morvast'
+settings='HKCU\Software\Morvast'
 
 setup_window() { focused_window 'Установка Morvast'; }
 wait_gone() { # PID
@@ -38,6 +39,7 @@ uninstall() {
     [ ! -e "$program" ] || { say "left behind: $(find "$program" | head)"; cat "$scratch/uninstall.log"; exit 1; }
     [ ! -e "$shortcut" ] || { say "the shortcut is still there"; exit 1; }
     if wine reg query "$key" >/dev/null 2>&1; then say "the Apps & features entry is still there"; exit 1; fi
+    if wine reg query "$settings" /v Language >/dev/null 2>&1; then say "the game's language is still kept"; exit 1; fi
 }
 
 # Opened and cancelled.
@@ -92,6 +94,9 @@ check DisplayVersion "$version"
 check DisplayIcon "$exe_w"
 check QuietUninstallString "\"$uninstall_w\" /S"
 check UninstallString "\"$uninstall_w\""
+language=$(wine reg query "$settings" /v Language 2>/dev/null | tr -d '\r' | awk '$1 == "Language" {print $NF}')
+[ "$language" = ru ] || { say "the installer kept the game's language as «$language», not «ru»"; exit 1; }
+say "the installer keeps its language, ru, for the game"
 say "Apps & features: Morvast $version, its icon and its quiet uninstaller"
 
 (exec wine start /wait /unix "$shortcut" </dev/null >"$scratch/shortcut-game.log" 2>&1) & pid=$!

@@ -10,14 +10,14 @@ import { tmpdir } from 'node:os';
 import { join } from 'node:path';
 import { bounded, removeProfile, withCommon } from './common.mjs';
 
-export async function launch({ width = 1000, height = 700, profile } = {}) {
+export async function launch({ width = 1000, height = 700, profile, language = 'ru' } = {}) {
   const own = !profile;
   const dir = profile || mkdtempSync(join(tmpdir(), 'morvast-chromium.'));
   const args = [
     '--headless=new', '--no-sandbox', '--disable-gpu', '--enable-unsafe-swiftshader',
     '--no-first-run', '--no-default-browser-check', '--disable-background-networking',
     '--disable-component-update', '--disable-sync', '--disable-quic', '--disable-features=Translate',
-    '--remote-debugging-pipe', `--user-data-dir=${dir}`, `--window-size=${width},${height}`, 'about:blank',
+    '--remote-debugging-pipe', `--lang=${language}`, `--accept-lang=${language}`, `--user-data-dir=${dir}`, `--window-size=${width},${height}`, 'about:blank',
   ];
   const proc = spawn(process.env.CHROMIUM || 'chromium', args, { stdio: ['ignore', 'ignore', 'pipe', 'pipe', 'pipe'] });
   let stderr = '';

@@ -21,7 +21,7 @@ function webSocketPackage() {
   }
 }
 
-export async function launch({ width = 1000, height = 700 } = {}) {
+export async function launch({ width = 1000, height = 700, language = 'ru' } = {}) {
   const WebSocket = globalThis.WebSocket ?? webSocketPackage();
   const screen = await display();
   const dir = mkdtempSync(join(tmpdir(), 'morvast-firefox.'));
@@ -33,6 +33,7 @@ export async function launch({ width = 1000, height = 700 } = {}) {
     'browser.download.folderList': 2, 'browser.download.dir': downloadDir, 'browser.download.useDownloadDir': true,
     'browser.download.always_ask_before_handling_new_types': false, 'browser.download.panel.shown': true,
     'browser.aboutwelcome.enabled': false, 'app.update.disabledForTesting': true,
+    'intl.accept_languages': language, 'intl.locale.requested': language,
   };
   writeFileSync(join(dir, 'user.js'),
                 Object.entries(prefs).map(([k, v]) => `user_pref(${JSON.stringify(k)}, ${JSON.stringify(v)});`).join('\n'));

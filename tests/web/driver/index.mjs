@@ -1,7 +1,9 @@
 // SPDX-FileCopyrightText: 2026 The Morvast developers
 // SPDX-License-Identifier: GPL-3.0-or-later
 // One way to drive a browser for the flows, whatever its engine:
-//   launch(engine, { width, height }) -> browser
+//   launch(engine, { width, height, language }) -> browser, whose list of
+//            languages is `language` alone (default 'ru': the flows read the
+//            game's Russian unless they ask for another)
 //   browser: openPage(url, { before }), close(), onDialog(answer), dialogs,
 //            setPermission(name, state, origin), downloadTo(dir), version()
 //   page: go, reload, eval, until, screenshot, key, type, click, tap,

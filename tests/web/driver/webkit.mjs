@@ -30,7 +30,7 @@ export async function launch(options) {
   }
 }
 
-async function launchOnce({ width = 1000, height = 700 } = {}) {
+async function launchOnce({ width = 1000, height = 700, language = 'ru' } = {}) {
   const screen = await display();
   const port = await freePort();
   // A home of its own. MiniBrowser saves a download, unasked, in the
@@ -41,7 +41,9 @@ async function launchOnce({ width = 1000, height = 700 } = {}) {
   mkdirSync(join(home, 'downloads'));
   symlinkSync(join(home, 'downloads'), join(home, 'Downloads'));
   const env = { ...process.env, DISPLAY: screen.name, HOME: home, XDG_CONFIG_HOME: join(home, '.config'),
-                XDG_CACHE_HOME: join(home, '.cache'), XDG_DATA_HOME: join(home, '.local', 'share') };
+                XDG_CACHE_HOME: join(home, '.cache'), XDG_DATA_HOME: join(home, '.local', 'share'),
+                // WebKitGTK takes the page's languages from the process's.
+                LANGUAGE: language };
   const proc = spawn(process.env.WEBKIT_DRIVER || 'WebKitWebDriver', [`--port=${port}`, '--host=127.0.0.1'],
                      { stdio: ['ignore', 'ignore', 'pipe'], env });
   let stderr = '';
