@@ -4,11 +4,12 @@
 # A whole match by keyboard alone, from outside, under a window manager: picks
 # the first of two registered players with Down, stakes the first card, deals
 # until the match is won, answers the outcome screen with Enter, leaves through
-# Alt+F4 and "Выход", and checks both save files. No mouse is used.
-#   keyboard.sh SCRIPTED_GAME READSAVE FINDCHILD
+# Alt+F4 and "Выход", and checks both save files. No mouse is used. The game
+# speaks the language of LANGUAGE, whose exit screen is titled EXIT_TITLE.
+#   keyboard.sh SCRIPTED_GAME READSAVE FINDCHILD [EXIT_TITLE]
 set -euo pipefail
 source "$(dirname "${BASH_SOURCE[0]}")/windows.sh"
-game=$(readlink -f "$1") readsave=$(readlink -f "$2") findchild=$(readlink -f "$3")
+game=$(readlink -f "$1") readsave=$(readlink -f "$2") findchild=$(readlink -f "$3") exit_title=${4:-Выход}
 if [ -z "${E2E_INNER:-}" ]; then
     exec env E2E_INNER=1 bash "$(dirname "$0")/under_wm.sh" bash "$0" "$@"
 fi
@@ -67,9 +68,9 @@ expected=${sixes:0:26}1${sixes:27}
 [ "$(sha256sum <save/Boris.sav)" = "$boris" ] || fail "Boris's file changed: Down picked the wrong player"
 
 xdotool key alt+F4               # the window manager closes the main window
-farewell=$(wait_window '^Выход$')
+farewell=$(wait_window "^$exit_title\$")
 wait_focus "$farewell"
-xdotool key Return               # "Выход" has the focus
+xdotool key Return               # its button has the focus
 for _ in $(seq 100); do kill -0 $pid 2>/dev/null || break; sleep 0.1; done
 kill -0 $pid 2>/dev/null && fail "the game did not end"
 set +e; wait $pid; code=$?; set -e
