@@ -178,6 +178,12 @@ std::function<void(const QString &)> &typedHandler()
     static std::function<void(const QString &)> handler;
     return handler;
 }
+
+std::function<bool()> &inPlayHandler()
+{
+    static std::function<bool()> handler;
+    return handler;
+}
 } // namespace
 
 void onUpload(UploadHandler handler) { uploadHandler() = std::move(handler); }
@@ -191,6 +197,7 @@ PageAnswer pageUpload(const QString &fileName, const QByteArray &bytes, bool rep
 void onLeave(std::function<void()> handler) { leaveHandler() = std::move(handler); }
 void onTyped(std::function<void(const QString &)> handler) { typedHandler() = std::move(handler); }
 void onPictures(std::function<bool(const QByteArray &)> handler) { picturesHandler() = std::move(handler); }
+void onInPlay(std::function<bool()> handler) { inPlayHandler() = std::move(handler); }
 
 #ifdef Q_OS_WASM
 void announceEnd()
@@ -245,6 +252,13 @@ extern "C" EMSCRIPTEN_KEEPALIVE int morvast_pictures(const char *bytes, int size
 {
     const auto &handler = platform::picturesHandler();
     return handler && handler(QByteArray(bytes, size)) ? 1 : 0;
+}
+
+// 1 while a player is in play (a stake screen, a table or an outcome screen open).
+extern "C" EMSCRIPTEN_KEEPALIVE int morvast_inPlay()
+{
+    const auto &handler = platform::inPlayHandler();
+    return handler && handler() ? 1 : 0;
 }
 
 extern "C" EMSCRIPTEN_KEEPALIVE void morvast_type(const char *text)

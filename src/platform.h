@@ -65,6 +65,8 @@ PageAnswer pageUpload(const QString &fileName, const QByteArray &bytes, bool rep
 void onLeave(std::function<void()> handler);
 // The card pictures' file, fetched by the page: whether the game took it.
 void onPictures(std::function<bool(const QByteArray &file)> handler);
+// Whether a player is in play, whose match a change of language must leave alone.
+void onInPlay(std::function<bool()> handler);
 // Text from an on-screen keyboard that came to the page without key events.
 void onTyped(std::function<void(const QString &text)> handler);
 // The player has left the game; the page offers to start it again.

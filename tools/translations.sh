@@ -15,8 +15,13 @@ bin=$(dirname "$(command -v lupdate 2>/dev/null || echo /usr/lib/qt6/bin/lupdate
 [ -x "$bin/lupdate" ] || bin=/usr/lib/qt6/bin
 what=${1:-check}
 
-# Where the texts are: the game's code.
-sources() { find src -name '*.cpp' -o -name '*.h' | LC_ALL=C sort; }
+# Where the texts are: the game's code, and the browser page's texts, which
+# lupdate reads as the page-texts tool writes them out.
+pages=$(mktemp -d)
+trap 'rm -rf "$pages"' EXIT
+perl tools/page-texts.pl extract packaging/web/index.html packaging/web/morvast-pre.js packaging/web/page/*.js \
+    >"$pages/page-texts.cpp"
+sources() { { find src -name '*.cpp' -o -name '*.h' | LC_ALL=C sort; echo "$pages/page-texts.cpp"; }; }
 
 update_one() { # CATALOGUE
     local ts=$1 language
@@ -36,8 +41,8 @@ update)
     fi
     ;;
 check)
-    copy=$(mktemp -d)
-    trap 'rm -rf "$copy"' EXIT
+    copy=$pages/copy
+    mkdir "$copy"
     failed=0
     for ts in translations/morvast_*.ts; do
         cp "$ts" "$copy/"

@@ -31,7 +31,9 @@ site=$out/site
 rm -rf "$site"
 mkdir -p "$site/licences"
 version=$(bash tools/version.sh)
-sed "s/@VERSION@/$version/g" packaging/web/index.html >"$site/index.html"
+# The page with its texts in every language the catalogues hold.
+perl tools/page-texts.pl fill packaging/web/index.html translations/morvast_*.ts | sed "s/@VERSION@/$version/g" \
+    >"$site/index.html"
 install -m644 packaging/web/morvast.webmanifest "$site/"
 install -D -m644 -t "$site/page" packaging/web/page/*.js
 install -m644 "$out/src/morvast.js" "$out/src/morvast.wasm" "$out/src/qtloader.js" "$out/cards.rcc" "$site/"

@@ -223,6 +223,249 @@
     </message>
 </context>
 <context>
+    <name>Page</name>
+    <message>
+        <source>Попробовать снова</source>
+        <translation>Try again</translation>
+    </message>
+    <message>
+        <source>%1 не получен (сайт ответил ошибкой %2)</source>
+        <translation>%1 did not arrive (the site answered with error %2)</translation>
+    </message>
+    <message>
+        <source>%1 не получен (сайт прислал вместо него страницу)</source>
+        <translation>%1 did not arrive (the site sent a page in its place)</translation>
+    </message>
+    <message>
+        <source>%1 не получен (нет связи с сайтом)</source>
+        <translation>%1 did not arrive (no connection to the site)</translation>
+    </message>
+    <message>
+        <source>%1 не получен</source>
+        <translation>%1 did not arrive</translation>
+    </message>
+    <message>
+        <source>Игру не удалось загрузить: %1.</source>
+        <translation>The game could not be loaded: %1.</translation>
+    </message>
+    <message>
+        <source>скрипты страницы не запустились</source>
+        <translation>the page&apos;s scripts did not start</translation>
+    </message>
+    <message>
+        <source>Коллекция игрока:</source>
+        <translation>Player&apos;s collection:</translation>
+    </message>
+    <message>
+        <source>Скачать файл игрока</source>
+        <translation>Download player file</translation>
+    </message>
+    <message>
+        <source>Загрузить файл игрока…</source>
+        <translation>Upload player file…</translation>
+    </message>
+    <message>
+        <source>Выйти из игры</source>
+        <translation>Leave the game</translation>
+    </message>
+    <message>
+        <source>На весь экран</source>
+        <translation>Full screen</translation>
+    </message>
+    <message>
+        <source>Лицензии</source>
+        <translation>Licences</translation>
+    </message>
+    <message>
+        <source>Загрузка игры…</source>
+        <translation>Loading the game…</translation>
+    </message>
+    <message>
+        <source>Для игры нужен JavaScript: включите его в браузере.</source>
+        <translation>The game needs JavaScript: please turn it on in your browser.</translation>
+    </message>
+    <message>
+        <source>Поверните телефон горизонтально: так игра поместится на экране целиком.</source>
+        <translation>Turn your phone sideways so that the whole game fits on the screen.</translation>
+    </message>
+    <message>
+        <source>Начать заново</source>
+        <translation>Start again</translation>
+    </message>
+    <message>
+        <source>Двадцать одно против компьютера, где ставки — сами карты.</source>
+        <translation>Twenty-one against the computer, where the stakes are the cards themselves.</translation>
+    </message>
+    <message>
+        <source>Язык игры</source>
+        <translation>Game language</translation>
+    </message>
+    <message>
+        <source>хранилище браузера не ответило за %1 с</source>
+        <translation>the browser&apos;s storage did not answer within %1 s</translation>
+    </message>
+    <message>
+        <source>Не удалось прочитать файл игрока «%1»: %2.</source>
+        <translation>Could not read the player file “%1”: %2.</translation>
+    </message>
+    <message>
+        <source>Файл «%1» не загружен: он слишком велик для файла игрока.</source>
+        <translation>The file “%1” was not loaded: it is too large to be a player file.</translation>
+    </message>
+    <message>
+        <source>Файл «%1» не загружен: коллекция оставлена как была.</source>
+        <translation>The file “%1” was not loaded: the collection has been left as it was.</translation>
+    </message>
+    <message>
+        <source>Файл «%1» принят, коллекция записывается в хранилище браузера…</source>
+        <translation>The file “%1” has been accepted; the collection is being written to the browser&apos;s storage…</translation>
+    </message>
+    <message>
+        <source>Файл «%1» принят, но хранилище браузера его пока не записало (%2). Игра попробует снова и скажет, когда запишет; не закрывайте страницу.</source>
+        <translation>The file “%1” has been accepted, but the browser&apos;s storage has not written it yet (%2). The game will try again and tell you when it is written; please keep this page open.</translation>
+    </message>
+    <message>
+        <source>Файл «%1» не загружен: %2.</source>
+        <translation>The file “%1” was not loaded: %2.</translation>
+    </message>
+    <message>
+        <source>Выйти из полноэкранного режима</source>
+        <translation>Exit full screen</translation>
+    </message>
+    <message>
+        <source>Скачайте файл игрока, чтобы хранить его копию, или установите игру как приложение.</source>
+        <translation>Download the player file to keep a copy of it, or install the game as an app.</translation>
+    </message>
+    <message>
+        <source>Коллекции игроков хранятся в этом браузере, на этом устройстве.</source>
+        <translation>Players&apos; collections are kept in this browser, on this device.</translation>
+    </message>
+    <message>
+        <source>Safari может стереть</source>
+        <translation>Safari may erase</translation>
+    </message>
+    <message>
+        <source>Safari может стереть их, когда на диске мало места, и после недели без посещения этой страницы.</source>
+        <translation>Safari may erase them when the disk is low on space, and after a week without a visit to this page.</translation>
+    </message>
+    <message>
+        <source>Для этого в Safari нажмите «Поделиться», затем «На экран «Домой»».</source>
+        <translation>To install it in Safari, tap “Share”, then “Add to Home Screen”.</translation>
+    </message>
+    <message>
+        <source>Хранятся надёжно</source>
+        <translation>Kept safely</translation>
+    </message>
+    <message>
+        <source>Браузер обещал не стирать их, даже когда на диске мало места.</source>
+        <translation>The browser has promised not to erase them, even when the disk is low on space.</translation>
+    </message>
+    <message>
+        <source>Браузер может стереть</source>
+        <translation>Browser may erase</translation>
+    </message>
+    <message>
+        <source>Браузер может стереть их, когда на диске мало места.</source>
+        <translation>The browser may erase them when the disk is low on space.</translation>
+    </message>
+    <message>
+        <source>Игру не удалось загрузить: %1</source>
+        <translation>The game could not be loaded: %1</translation>
+    </message>
+    <message>
+        <source>Не удалось прочитать коллекции игроков из хранилища браузера (%1). Игра не запущена, чтобы ничего не потерять.</source>
+        <translation>Could not read the players&apos; collections from the browser&apos;s storage (%1). The game has not started, so that nothing is lost.</translation>
+    </message>
+    <message>
+        <source>Игра окончена. Спасибо за игру!</source>
+        <translation>The game is over. Thanks for playing!</translation>
+    </message>
+    <message>
+        <source>Подготовка игры…</source>
+        <translation>Preparing the game…</translation>
+    </message>
+    <message>
+        <source>Загрузка и подготовка игры…</source>
+        <translation>Loading and preparing the game…</translation>
+    </message>
+    <message>
+        <source>qtloader.js не загрузчик игры</source>
+        <translation>qtloader.js is not the game&apos;s loader</translation>
+    </message>
+    <message>
+        <source>Игра закрыта из-за ошибки, о которой она сообщила.</source>
+        <translation>The game has closed because of the error it reported.</translation>
+    </message>
+    <message>
+        <source>Игра прервалась из-за ошибки: %1.</source>
+        <translation>The game stopped because of an error: %1.</translation>
+    </message>
+    <message>
+        <source>Игра прервалась из-за ошибки.</source>
+        <translation>The game stopped because of an error.</translation>
+    </message>
+    <message>
+        <source>Этот браузер не может запустить игру: нужны WebAssembly и WebGL.</source>
+        <translation>This browser cannot run the game: it needs WebAssembly and WebGL.</translation>
+    </message>
+    <message>
+        <source>Morvast уже открыт в другой вкладке этого браузера. Играйте там: две вкладки сразу стёрли бы друг у друга новых игроков. Закройте ту вкладку, чтобы играть здесь.</source>
+        <translation>Morvast is already open in another tab of this browser. Play there: two tabs at once would erase each other&apos;s new players. Close that tab to play here.</translation>
+    </message>
+    <message>
+        <source>Браузер не дал этой вкладке занять хранилище коллекций (%1). Без этого две вкладки могли бы стереть друг у друга новых игроков, поэтому игра не запущена.</source>
+        <translation>The browser did not let this tab take the collections&apos; storage (%1). Without it, two tabs could erase each other&apos;s new players, so the game has not started.</translation>
+    </message>
+    <message>
+        <source>Этот браузер не даёт игре узнать, открыта ли она в другой вкладке. Играйте только в одной вкладке: две вкладки сразу стёрли бы друг у друга новых игроков.</source>
+        <translation>This browser does not let the game know whether it is open in another tab. Play in one tab only: two tabs at once would erase each other&apos;s new players.</translation>
+    </message>
+    <message>
+        <source>сайт ответил ошибкой %1</source>
+        <translation>the site answered with error %1</translation>
+    </message>
+    <message>
+        <source>с сайта пришли картинки другой версии игры. Если так и останется, откройте игру заново</source>
+        <translation>the site sent the pictures of another version of the game. If this goes on, open the game again</translation>
+    </message>
+    <message>
+        <source>нет связи с сайтом</source>
+        <translation>no connection to the site</translation>
+    </message>
+    <message>
+        <source>Картинки карт ещё не загружены: %1. Новая попытка через %2 с.</source>
+        <translation>The card pictures have not loaded yet: %1. Trying again in %2 s.</translation>
+    </message>
+    <message>
+        <source>Не удалось записать коллекции в хранилище браузера (%1): последнее сохранение пока не сохранено, игра попробует снова. Не закрывайте страницу; скачайте файл игрока, чтобы сохранить копию.</source>
+        <translation>Could not write the collections to the browser&apos;s storage (%1): the last save is not stored yet, and the game will try again. Please keep this page open, and download the player file to keep a copy.</translation>
+    </message>
+    <message>
+        <source>Коллекции записаны в хранилище браузера: последнее сохранение сохранено.</source>
+        <translation>The collections have been written to the browser&apos;s storage: the last save is stored.</translation>
+    </message>
+    <message>
+        <source>Запуск новой версии игры…</source>
+        <translation>Starting the new version of the game…</translation>
+    </message>
+    <message>
+        <source>Готова новая версия игры. Она запустится, когда вы откроете игру в следующий раз.</source>
+        <translation>A new version of the game is ready. It will start the next time you open the game.</translation>
+    </message>
+    <message>
+        <source>Русский</source>
+        <translation>English</translation>
+    </message>
+    <message>
+        <source>Браузер не дал запомнить выбранный язык (%1).</source>
+        <translation>The browser would not keep the language you chose (%1).</translation>
+    </message>
+    <message>
+        <source>Игра заговорит на этом языке со следующего запуска, а эта партия идёт как шла.</source>
+        <translation>The game will speak this language from its next start; this match goes on as it is.</translation>
+    </message>
+</context>
+<context>
     <name>Platform</name>
     <message>
         <source>Игра ещё не готова принять файл.</source>

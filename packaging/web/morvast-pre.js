@@ -116,7 +116,7 @@
         // A storage that never answers (an open that never ends) fails the
         // sync too: nothing waits on it for good.
         var silence = setTimeout(function () {
-            me.fail(new DOMException('хранилище браузера не ответило за ' + Silence + ' с', 'TimeoutError'));
+            me.fail(new DOMException(page.tr('хранилище браузера не ответило за %1 с', Silence), 'TimeoutError'));
         }, Silence * 1000);
         var end = function (why) {
             if (ended)
@@ -158,10 +158,9 @@
     Module.preRun = Module.preRun || [];
     Module.preRun.push(function () {
         performance.mark('morvast-prerun');
-        // The player's languages, best first: the game takes the first it
-        // speaks. Emscripten's LANG holds only the first.
-        const languages = navigator.languages && navigator.languages.length ? navigator.languages : [navigator.language];
-        ENV.LANGUAGE = languages.filter(Boolean).join(':');
+        // The game speaks the page's language (Emscripten's own LANG holds
+        // only the browser's first).
+        ENV.LANGUAGE = page.language;
         watchConnections();
         FS.mkdir(Folder);
         FS.mount(IDBFS, {}, Folder);

@@ -38,6 +38,7 @@ void answerThePage(FrmMain &main, Module1 &state, CardPictures &pictures)
             main->close();
     });
     platform::onPictures([pictures = &pictures](const QByteArray &file) { return pictures->arrive(file); });
+    platform::onInPlay([screens = &main.screens(), state = &state] { return !playerInPlay(*screens, *state).isEmpty(); });
     // Each character as the key that types it, as a keyboard's letters come.
     platform::onTyped([](const QString &text) {
         for (const char32_t c : text.toUcs4()) {

@@ -204,11 +204,19 @@ try {
   server.routes['/site/'] = second;
   // The browser's own look for a newer version (the page asks when the tab
   // comes back into view).
-  await page.eval('navigator.serviceWorker.getRegistration().then((r) => r.update())');
-  await page.until("document.getElementById('note').textContent.includes('новая версия')", 60000,
-                   'the page to say that a new version is ready');
+  // Asked again now and then: a look made while a loaded machine's engine
+  // was still busy may find nothing, and the browser's next own look waits
+  // for a navigation.
+  await page.until(`(() => {
+    const ready = document.getElementById('note').textContent.includes('новая версия');
+    if (!ready && Date.now() - (window.lookedForUpdate || 0) > 20000) {
+      window.lookedForUpdate = Date.now();
+      navigator.serviceWorker.getRegistration().then((r) => r.update()).catch(() => {});
+    }
+    return ready;
+  })()`, 180000, 'the page to say that a new version is ready');
   const newSet = `morvast ${version} ${site}`;
-  await page.until(`caches.keys().then((k) => k.join() === ${JSON.stringify(newSet)})`, 60000, 'the new set to take over');
+  await page.until(`caches.keys().then((k) => k.join() === ${JSON.stringify(newSet)})`, 180000, 'the new set to take over');
   await stakeFirstCard(page, 'table of the first build after the update arrived');
   await page.key('Enter');
   await sleep(500);

@@ -29,12 +29,13 @@ focused_window() { # TITLE
 # The game's main window.
 main_window() { focused_window Morvast; }
 
-# Leaves the game PID by Alt+F4 and "Выход", and waits for it to end.
+# Leaves the game PID by Alt+F4 and its exit screen (titled $exit_title, by
+# default the Russian "Выход"), and waits for it to end.
 leave() { # PID
     xdotool key alt+F4
     # Return goes to the X focus, which may still be on the closed main window
     # for a moment, and is lost there: the exit screen must hold it first.
-    focused_window 'Выход' >/dev/null || { say "no exit screen"; return 1; }
+    focused_window "${exit_title:-Выход}" >/dev/null || { say "no exit screen"; return 1; }
     xdotool key Return
     for _ in $(seq 300); do kill -0 "$1" 2>/dev/null || break; sleep 0.1; done
     if kill -0 "$1" 2>/dev/null; then

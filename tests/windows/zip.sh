@@ -43,4 +43,11 @@ leave "$pid"
 
 (cd "$game" && exec wine ./morvast.exe </dev/null >"$scratch/zip-game.log" 2>&1) & pid=$!
 register_and_leave "$pid" "$game" Portable "$readsave" || { cat "$scratch/zip-game.log"; exit 1; }
+
+# With English kept for the game, the same in English: its exit screen is "Exit".
+wine reg add 'HKCU\Software\Morvast' /v Language /d en /f </dev/null >/dev/null 2>&1
+(cd "$game" && exec wine ./morvast.exe </dev/null >"$scratch/zip-game.log" 2>&1) & pid=$!
+exit_title=Exit register_and_leave "$pid" "$game" Reader "$readsave" || { cat "$scratch/zip-game.log"; exit 1; }
+wine reg add 'HKCU\Software\Morvast' /v Language /d ru /f </dev/null >/dev/null 2>&1
+say "the game speaks English where English is kept for it"
 say "zip check passed"

@@ -5,6 +5,7 @@
 import { game } from './game.js';
 import { note } from './notes.js';
 import { listPlayers } from './players.js';
+import { tr } from './texts.js';
 
 const $ = (id) => document.getElementById(id);
 
@@ -16,7 +17,7 @@ function download() {
   try {
     bytes = game.module.FS.readFile('/save/' + name + '.sav');
   } catch (e) {
-    note('Не удалось прочитать файл игрока «' + name + '»: ' + e + '.', true);
+    note(tr('Не удалось прочитать файл игрока «%1»: %2.', name, e), true);
     return;
   }
   const url = URL.createObjectURL(new Blob([bytes], { type: 'application/octet-stream' }));
@@ -49,7 +50,7 @@ async function upload(file) {
   if (game.shut)
     return;
   if (file.size > 64 * 1024) {
-    note('Файл «' + file.name + '» не загружен: он слишком велик для файла игрока.', true);
+    note(tr('Файл «%1» не загружен: он слишком велик для файла игрока.', file.name), true);
     return;
   }
   const bytes = new Uint8Array(await file.arrayBuffer());
@@ -58,7 +59,7 @@ async function upload(file) {
   let answer = offer(file.name, bytes, false);
   if (answer.kind === 'A') {
     if (!window.confirm(answer.text)) {
-      note('Файл «' + file.name + '» не загружен: коллекция оставлена как была.');
+      note(tr('Файл «%1» не загружен: коллекция оставлена как была.', file.name));
       return;
     }
     answer = offer(file.name, bytes, true);
@@ -71,15 +72,15 @@ async function upload(file) {
   // Loaded once the browser's storage holds it. A push that fails ends the
   // wait with its reason; the game goes on trying, and the page says so once
   // the file is stored.
-  note('Файл «' + file.name + '» принят, коллекция записывается в хранилище браузера…');
+  note(tr('Файл «%1» принят, коллекция записывается в хранилище браузера…', file.name));
   for (let told = false; ;) {
     try {
       await game.module.morvast.stored();
       break;
     } catch (why) {
       if (!told)
-        note('Файл «' + file.name + '» принят, но хранилище браузера его пока не записало (' + why + '). ' +
-             'Игра попробует снова и скажет, когда запишет; не закрывайте страницу.', true);
+        note(tr('Файл «%1» принят, но хранилище браузера его пока не записало (%2). Игра попробует снова и скажет, ' +
+                'когда запишет; не закрывайте страницу.', file.name, why), true);
       told = true;
     }
   }
@@ -92,5 +93,5 @@ $('file').addEventListener('change', () => {
   const file = $('file').files[0];
   $('file').value = '';
   if (file)
-    upload(file).catch((e) => note('Файл «' + file.name + '» не загружен: ' + e + '.', true));
+    upload(file).catch((e) => note(tr('Файл «%1» не загружен: %2.', file.name, e), true));
 });

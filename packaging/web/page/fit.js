@@ -19,6 +19,7 @@ const Table = { width: 750, height: 545 };
 const Smallest = 12, Legible = 8;
 const viewport = document.querySelector('meta[name=viewport]');
 import { installed } from './device.js';
+import { tr } from './texts.js';
 const scaleFor = (width, height) => Math.min(1, width / Table.width, height / Table.height);
 
 let seen = { width: 0, height: 0 };
@@ -88,5 +89,5 @@ $('fullscreen').addEventListener('click', () => {
     document.documentElement.requestFullscreen().catch(() => {});
 });
 document.addEventListener('fullscreenchange', () => {
-  $('fullscreen').textContent = document.fullscreenElement ? 'Выйти из полноэкранного режима' : 'На весь экран';
+  $('fullscreen').textContent = document.fullscreenElement ? tr('Выйти из полноэкранного режима') : tr('На весь экран');
 });

@@ -6,24 +6,25 @@
 // days of use without a visit, unless the game is installed.
 import { apple, installed } from './device.js';
 import { note } from './notes.js';
+import { tr } from './texts.js';
 
 const $ = (id) => document.getElementById(id);
-const keepCopy = 'Скачайте файл игрока, чтобы хранить его копию, или установите игру как приложение.';
+const keepCopy = tr('Скачайте файл игрока, чтобы хранить его копию, или установите игру как приложение.');
 let keepingText = '';
 function showKeeping(persistent) {
-  const where = 'Коллекции игроков хранятся в этом браузере, на этом устройстве. ';
+  const where = tr('Коллекции игроков хранятся в этом браузере, на этом устройстве.');
   let short, text, risk = true;
   if (apple && !installed()) {
-    short = 'Safari может стереть';
-    text = where + 'Safari может стереть их, когда на диске мало места, и после недели без посещения этой ' +
-           'страницы. ' + keepCopy + ' Для этого в Safari нажмите «Поделиться», затем «На экран «Домой»».';
+    short = tr('Safari может стереть');
+    text = [where, tr('Safari может стереть их, когда на диске мало места, и после недели без посещения этой страницы.'),
+            keepCopy, tr('Для этого в Safari нажмите «Поделиться», затем «На экран «Домой»».')].join(' ');
   } else if (persistent) {
-    short = 'Хранятся надёжно';
-    text = where + 'Браузер обещал не стирать их, даже когда на диске мало места.';
+    short = tr('Хранятся надёжно');
+    text = [where, tr('Браузер обещал не стирать их, даже когда на диске мало места.')].join(' ');
     risk = false;
   } else {
-    short = 'Браузер может стереть';
-    text = where + 'Браузер может стереть их, когда на диске мало места. ' + keepCopy;
+    short = tr('Браузер может стереть');
+    text = [where, tr('Браузер может стереть их, когда на диске мало места.'), keepCopy].join(' ');
   }
   keepingText = text;
   $('keeping').textContent = short;

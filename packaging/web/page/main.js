@@ -10,12 +10,14 @@ import './files.js';
 import { game } from './game.js';
 import { askToKeep, checkKeeping } from './keeping.js';
 import { hearKeyboard } from './keyboard.js';
+import './languages.js';
 import { holdTheFolder } from './lock.js';
 import { note } from './notes.js';
 import { fetchPictures } from './pictures.js';
 import { listPlayers } from './players.js';
 import { pushFailed, pushRecovered } from './pushes.js';
 import { keepOffline, takeNewerVersion } from './worker.js';
+import { code, tr } from './texts.js';
 
 const $ = (id) => document.getElementById(id);
 let loader = null;
@@ -26,7 +28,7 @@ function stop(text, again) {
   over.abort();
   window.morvastStop(text, again);
 }
-const cannotLoad = (why) => stop('Игру не удалось загрузить: ' + why);
+const cannotLoad = (why) => stop(tr('Игру не удалось загрузить: %1', why));
 
 // Once the first screen is painted: the frame after the game's main
 // returned has drawn it.
@@ -36,6 +38,8 @@ const firstScreen = new Promise((resolve) => { painted = resolve; });
 // Every member is called by name from the game's module: sealed, so that a
 // name that is not here fails there at once.
 window.morvastPage = Object.seal({
+  language: code,
+  tr,
   ready(m) {
     game.module = m;
     hearKeyboard(m);
@@ -44,8 +48,8 @@ window.morvastPage = Object.seal({
   saved() { listPlayers(); },
   firstSave() { askToKeep(); },
   storageFailed(why) {
-    stop('Не удалось прочитать коллекции игроков из хранилища браузера (' + why + '). ' +
-         'Игра не запущена, чтобы ничего не потерять.');
+    stop(tr('Не удалось прочитать коллекции игроков из хранилища браузера (%1). ' +
+            'Игра не запущена, чтобы ничего не потерять.', why));
   },
   pushFailed,
   pushRecovered,
@@ -56,7 +60,7 @@ window.morvastPage = Object.seal({
     for (const id of ['players', 'download', 'upload', 'leave'])
       $(id).disabled = true;
   },
-  ended() { stop('Игра окончена. Спасибо за игру!', 'Начать заново'); },
+  ended() { stop(tr('Игра окончена. Спасибо за игру!'), tr('Начать заново')); },
 });
 
 // As closing the game's window on a desktop: the exit screen, then "Выход".
@@ -74,7 +78,7 @@ function loadScript(src) {
     const script = document.createElement('script');
     script.src = src;
     script.onload = resolve;
-    script.onerror = () => reject(new Error(`${src} не получен`));
+    script.onerror = () => reject(new Error(tr('%1 не получен', src)));
     document.body.appendChild(script);
   });
 }
@@ -83,24 +87,24 @@ function loadScript(src) {
 const qtLoader = loadScript('qtloader.js');
 qtLoader.catch(() => {});
 
-const states = { 'Downloading': 'Загрузка игры…', 'Compiling': 'Подготовка игры…',
-                 'Downloading/Compiling': 'Загрузка и подготовка игры…' };
+const states = { 'Downloading': tr('Загрузка игры…'), 'Compiling': tr('Подготовка игры…'),
+                 'Downloading/Compiling': tr('Загрузка и подготовка игры…') };
 const loadState = (text) => { $('loadstate').textContent = text; };
 async function start() {
   await qtLoader;
   if (typeof QtLoader !== 'function')
-    throw new Error('qtloader.js не загрузчик игры');
+    throw new Error(tr('qtloader.js не загрузчик игры'));
   loader = QtLoader({
     canvasElements: [$('screen')],
-    showLoader(state) { loadState(states[state] || 'Загрузка игры…'); },
+    showLoader(state) { loadState(states[state] || states.Downloading); },
     showError(text) { cannotLoad(text); },
     showExit() {
       // A game that fails says why in its own message first, then ends with
       // code 1 (which Qt's loader also counts as a crash).
       if (loader.exitCode)
-        stop('Игра закрыта из-за ошибки, о которой она сообщила.');
+        stop(tr('Игра закрыта из-за ошибки, о которой она сообщила.'));
       else if (loader.crashed)
-        stop('Игра прервалась из-за ошибки' + (loader.exitText ? ': ' + loader.exitText : '') + '.');
+        stop(loader.exitText ? tr('Игра прервалась из-за ошибки: %1.', loader.exitText) : tr('Игра прервалась из-за ошибки.'));
       else
         window.morvastPage.ended();
     },
@@ -125,7 +129,7 @@ async function start() {
     },
   });
   if (!loader.canLoadQt) {
-    stop('Этот браузер не может запустить игру: нужны WebAssembly и WebGL.');
+    stop(tr('Этот браузер не может запустить игру: нужны WebAssembly и WebGL.'));
     $('restart').hidden = true;
     return;
   }
@@ -136,8 +140,8 @@ async function start() {
 // players as they were when it opened, and its first save would delete a
 // player that the other tab took in meanwhile.
 function secondTab() {
-  window.morvastStop('Morvast уже открыт в другой вкладке этого браузера. Играйте там: две вкладки сразу ' +
-                     'стёрли бы друг у друга новых игроков. Закройте ту вкладку, чтобы играть здесь.');
+  window.morvastStop(tr('Morvast уже открыт в другой вкладке этого браузера. Играйте там: две вкладки сразу ' +
+                        'стёрли бы друг у друга новых игроков. Закройте ту вкладку, чтобы играть здесь.'));
 }
 
 // The lock first: a tab that does not hold it changes nothing of the site
@@ -150,8 +154,8 @@ async function begin() {
     held = await holdTheFolder(secondTab);
   } catch (err) {
     // Without the lock a second tab could undo this one's saves, so nothing starts.
-    stop('Браузер не дал этой вкладке занять хранилище коллекций (' + err + '). Без этого две вкладки ' +
-         'могли бы стереть друг у друга новых игроков, поэтому игра не запущена.');
+    stop(tr('Браузер не дал этой вкладке занять хранилище коллекций (%1). Без этого две вкладки ' +
+            'могли бы стереть друг у друга новых игроков, поэтому игра не запущена.', err));
     return;
   }
   // Refused at first, this tab now holds it: the other tab has closed.
@@ -160,8 +164,8 @@ async function begin() {
   if (!held) {
     // A browser without Web Locks: the game runs, and the player hears what
     // a second tab would do.
-    note('Этот браузер не даёт игре узнать, открыта ли она в другой вкладке. Играйте только в одной вкладке: ' +
-         'две вкладки сразу стёрли бы друг у друга новых игроков.', true);
+    note(tr('Этот браузер не даёт игре узнать, открыта ли она в другой вкладке. Играйте только в одной вкладке: ' +
+            'две вкладки сразу стёрли бы друг у друга новых игроков.'), true);
   }
   if (await takeNewerVersion(loadState).catch(() => false))
     return;

@@ -8,6 +8,7 @@
 // online, and the strip says so on a line of its own; the tries end with the
 // game.
 import { line } from './notes.js';
+import { tr } from './texts.js';
 
 // Until the pause is over, the browser is back online, or the game has ended.
 const sleep = (ms, ended) => new Promise((resolve) => {
@@ -45,7 +46,7 @@ export async function fetchPictures(module, ended) {
       try {
         const response = await fetch('cards.rcc', { cache, signal: ended });
         if (!response.ok)
-          throw new Error(`сайт ответил ошибкой ${response.status}`);
+          throw new Error(tr('сайт ответил ошибкой %1', response.status));
         const bytes = new Uint8Array(await response.arrayBuffer());
         if (ended.aborted)
           break;
@@ -53,13 +54,13 @@ export async function fetchPictures(module, ended) {
           return true;
         // Another build's file: past every cache, the host's own.
         cache = 'reload';
-        why = 'с сайта пришли картинки другой версии игры. Если так и останется, откройте игру заново';
+        why = tr('с сайта пришли картинки другой версии игры. Если так и останется, откройте игру заново');
       } catch (e) {
         if (ended.aborted)
           break;
-        why = e instanceof TypeError ? 'нет связи с сайтом' : e.message;
+        why = e instanceof TypeError ? tr('нет связи с сайтом') : e.message;
       }
-      line('pictures', `Картинки карт ещё не загружены: ${why}. Новая попытка через ${Math.round(pause / 1000)} с.`);
+      line('pictures', tr('Картинки карт ещё не загружены: %1. Новая попытка через %2 с.', why, Math.round(pause / 1000)));
       await sleep(pause, ended);
     }
     return false;

@@ -4,16 +4,17 @@
 // reason the store refused it stays in view, on a line of its own, whatever
 // else the page says meanwhile, until a push has stored it.
 import { line, note } from './notes.js';
+import { tr } from './texts.js';
 
 let firstFailure = '';
 export function pushFailed(why) {
   firstFailure = firstFailure || why;
-  line('behind', 'Не удалось записать коллекции в хранилище браузера (' + firstFailure + '): последнее ' +
-                 'сохранение пока не сохранено, игра попробует снова. Не закрывайте страницу; скачайте файл ' +
-                 'игрока, чтобы сохранить копию.');
+  line('behind', tr('Не удалось записать коллекции в хранилище браузера (%1): последнее ' +
+                    'сохранение пока не сохранено, игра попробует снова. Не закрывайте страницу; скачайте файл ' +
+                    'игрока, чтобы сохранить копию.', firstFailure));
 }
 export function pushRecovered() {
   firstFailure = '';
   line('behind', '');
-  note('Коллекции записаны в хранилище браузера: последнее сохранение сохранено.');
+  note(tr('Коллекции записаны в хранилище браузера: последнее сохранение сохранено.'));
 }

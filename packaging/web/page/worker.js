@@ -8,6 +8,7 @@
 // that finds a newer set still waiting as it starts lets it take over before
 // any of the game is loaded.
 import { note } from './notes.js';
+import { tr } from './texts.js';
 
 const workers = navigator.serviceWorker;
 
@@ -18,7 +19,7 @@ export async function takeNewerVersion(loadState) {
   if (!registration || !registration.waiting || !workers.controller)
     return false;
   const changed = new Promise((resolve) => workers.addEventListener('controllerchange', () => resolve(true), { once: true }));
-  loadState('Запуск новой версии игры…');
+  loadState(tr('Запуск новой версии игры…'));
   registration.waiting.postMessage('take');
   // Chromium lets the new set take over once the old worker is idle; one
   // that does not come leaves the set in hand to serve.
@@ -36,7 +37,7 @@ export function keepOffline() {
       const tell = () => {
         if (worker.state === 'installed' && workers.controller) {
           worker.postMessage('take');
-          note('Готова новая версия игры. Она запустится, когда вы откроете игру в следующий раз.');
+          note(tr('Готова новая версия игры. Она запустится, когда вы откроете игру в следующий раз.'));
         }
       };
       worker.addEventListener('statechange', tell);

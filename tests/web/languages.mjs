@@ -1,0 +1,83 @@
+// SPDX-FileCopyrightText: 2026 The Morvast developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+// The page and the game speak the player's language: the browser's first that
+// the site has, or the one chosen in the bar, kept for later visits; a choice
+// made in a match leaves that match as it is. What the game says is read from
+// its answer to a file that is no player's, which the page shows.
+//   node languages.mjs ENGINE SITE_URL OUT_DIR
+import { mkdirSync, writeFileSync } from 'node:fs';
+import { join } from 'node:path';
+import { launch } from './driver/index.mjs';
+import { Screen, check, open, runCases, started, step, upload, waitScreen } from './game.mjs';
+
+const [engine, site, top] = process.argv.slice(2);
+const out = join(top, `languages-${engine}`);
+mkdirSync(out, { recursive: true });
+const notAPlayer = join(out, 'notes.txt');
+writeFileSync(notAPlayer, 'not a collection');
+
+const said = {
+  ru: { bar: 'Скачать файл игрока', game: 'не загружен: файл игрока называется именем игрока' },
+  en: { bar: 'Download player file', game: 'was not loaded: a player file is named after its player' },
+};
+// Which language the page and the game speak now; both must agree.
+async function speaks(page) {
+  const [lang, bar] = await page.eval("[document.documentElement.lang, document.getElementById('download').textContent]");
+  const game = (await upload(page, notAPlayer)).text;
+  const language = Object.keys(said).find((l) => said[l].bar === bar);
+  check(language === lang, `the page is marked ${lang} but its bar says «${bar}»`);
+  check(game.includes(said[language].game), `the page speaks ${language}, the game says «${game}»`);
+  return language;
+}
+async function choose(page, language) {
+  await page.eval(`(() => { const s = document.getElementById('language');
+                            s.value = ${JSON.stringify(language)}; s.dispatchEvent(new Event('change')); })()`);
+}
+
+const cases = [];
+// WebKitGTK takes its languages from a locale this machine may not have: the
+// browser's own list is tried where the engine follows it.
+if (engine !== 'webkit') {
+  cases.push(['a browser in English', async (browser) => {
+    const page = await open(browser, site);
+    check(await speaks(page) === 'en', 'an English browser got another language');
+    const noscript = await page.eval("document.querySelector('noscript').textContent");
+    check(noscript.includes('lang="en"') && noscript.includes('lang="ru"'), `<noscript> is not in both: ${noscript}`);
+    step(`${engine}: an English browser gets the page and the game in English, and <noscript> in both`);
+  }, 'en']);
+}
+cases.push(['the bar\'s choice', async (browser) => {
+  let page = await open(browser, site);
+  const first = await speaks(page);
+  const other = first === 'ru' ? 'en' : 'ru';
+  await choose(page, other);
+  await page.until(`document.documentElement.lang === ${JSON.stringify(other)}`, 60000, 'the page to start again');
+  await started(page);
+  check(await speaks(page) === other, `chosen ${other}, not spoken`);
+  await page.reload();
+  await started(page);
+  check(await speaks(page) === other, `${other} was not kept for the next visit`);
+  step(`${engine}: the bar's ${other} is spoken at once, by the page and the game, and kept`);
+
+  // In a match the match goes on: the page stays as it is and says so.
+  await page.type('Polyglot');
+  await page.key('Enter');
+  await waitScreen(page, Screen.stakes, 'stake screen');
+  await page.eval('window.morvastStayed = true');
+  await choose(page, first);
+  await page.until("document.getElementById('note').textContent !== ''", 10000, 'the page to answer the choice');
+  const note = await page.eval("document.getElementById('note').textContent");
+  check(await page.eval('window.morvastStayed === true'), 'the page started again in a match');
+  check(await speaks(page) === other, 'the language changed in a match');
+  check(note.includes(first === 'ru' ? 'со следующего запуска' : 'from its next start'), `in the chosen language: ${note}`);
+  await page.reload();
+  await started(page);
+  check(await speaks(page) === first, `${first} was not spoken at the next start`);
+  step(`${engine}: chosen in a match, ${first} waits for the next start, and says so in ${first}`);
+}, 'ru']);
+
+// Each case in a browser of its own, whose list of languages is the case's.
+let next = 0;
+await runCases(cases.map(([what, body]) => [what, body]),
+               () => launch(engine, { width: 1000, height: 700, language: cases[next++][2] }));
+step(`languages passed in ${engine}`);

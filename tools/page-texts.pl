@@ -1,0 +1,100 @@
+#!/usr/bin/perl
+# SPDX-FileCopyrightText: 2026 The Morvast developers
+# SPDX-License-Identifier: GPL-3.0-or-later
+# The browser page's texts and the catalogues in translations/. The page's
+# scripts say a text as tr('…'), its HTML marks one with data-tr (the
+# element's text) or data-tr-attr="NAME" (that attribute's value); the source
+# texts are Russian, as the game's are.
+#   page-texts.pl extract FILE...          the texts, as lines lupdate reads
+#   page-texts.pl fill INDEX.html TS...    the page with every language's
+#                                          texts put in (@TEXTS@, data-tr-all)
+use strict;
+use warnings;
+# UTF-8 throughout, handled as bytes: every mark the tool looks for is ASCII,
+# and perl-base, which every Debian has, carries no encoding layer.
+binmode STDOUT;
+
+sub slurp { my ($f) = @_; open my $h, '<:raw', $f or die "$f: $!\n"; local $/; return <$h>; }
+sub unjs { my ($s) = @_; $s =~ s/\\(.)/$1 eq 'n' ? "\n" : $1/ge; return $s; }
+sub unhtml { my ($s) = @_; $s =~ s/&lt;/</g; $s =~ s/&gt;/>/g; $s =~ s/&quot;/"/g; $s =~ s/&#39;|&apos;/'/g; $s =~ s/&amp;/&/g; return $s; }
+sub html { my ($s) = @_; $s =~ s/&/&amp;/g; $s =~ s/</&lt;/g; $s =~ s/>/&gt;/g; $s =~ s/"/&quot;/g; return $s; }
+
+# Every text of the page's files, in the order met.
+sub texts {
+    my @found;
+    for my $f (@_) {
+        my $s = slurp($f);
+        # tr('…'), tr('…' + '…') (a text written over several lines) and
+        # trIn(language, '…').
+        while ($s =~ /\b(?:tr\(|trIn\(\s*\w+\s*,)\s*((?:(['"])(?:(?!\2)[^\\]|\\.)*\2\s*\+\s*)*(['"])(?:(?!\3)[^\\]|\\.)*\3)/g) {
+            my $pieces = $1;
+            my $text = '';
+            $text .= unjs($2) while $pieces =~ /(['"])((?:(?!\1)[^\\]|\\.)*)\1/g;
+            push @found, $text;
+        }
+        push @found, unhtml($1) while $s =~ /<(?:\w+)\b[^>]*\bdata-tr(?:-all)?\b(?!-)[^>]*>([^<]+)</g;
+        while ($s =~ /<\w+\b([^>]*\bdata-tr-attr="([\w-]+)"[^>]*)>/g) {
+            my ($attrs, $name) = ($1, $2);
+            push @found, unhtml($1) if $attrs =~ /\b\Q$name\E="([^"]*)"/;
+        }
+    }
+    return @found;
+}
+
+sub cquote { my ($s) = @_; $s =~ s/\\/\\\\/g; $s =~ s/"/\\"/g; $s =~ s/\n/\\n/g; return "\"$s\""; }
+sub jquote {
+    my ($s) = @_;
+    $s =~ s/\\/\\\\/g; $s =~ s/"/\\"/g; $s =~ s/\n/\\n/g; $s =~ s/</\\u003c/g;
+    return "\"$s\"";
+}
+
+# The "Page" context of a catalogue: source => translation.
+sub catalogue {
+    my ($ts) = @_;
+    my %t;
+    my $s = slurp($ts);
+    while ($s =~ m{<context>\s*<name>Page</name>(.*?)</context>}gs) {
+        my $c = $1;
+        while ($c =~ m{<message>\s*<source>(.*?)</source>.*?<translation(?:\s+type="(\w+)")?>(.*?)</translation>}gs) {
+            next if defined $2 && ($2 eq 'unfinished' || $2 eq 'vanished' || $2 eq 'obsolete');
+            $t{unhtml($1)} = unhtml($3) if length $3;
+        }
+    }
+    return \%t;
+}
+sub language { my ($ts) = @_; $ts =~ m{morvast_([\w]+)\.ts$} or die "$ts: not a catalogue\n"; return $1; }
+
+my $what = shift @ARGV // '';
+if ($what eq 'extract') {
+    my %seen;
+    print "// The browser page's texts, for lupdate: made by tools/page-texts.pl.\n";
+    for my $t (texts(@ARGV)) {
+        next if $seen{$t}++;
+        print 'QT_TRANSLATE_NOOP("Page", ', cquote($t), ");\n";
+    }
+} elsif ($what eq 'fill') {
+    my ($index, @ts) = @ARGV;
+    my $page = slurp($index);
+    my (%tables, @languages);
+    for my $ts (sort @ts) {
+        my $l = language($ts);
+        next if $l eq 'ru';
+        push @languages, $l;
+        $tables{$l} = catalogue($ts);
+    }
+    my $json = '{' . join(',', map {
+        my $t = $tables{$_};
+        jquote($_) . ':{' . join(',', map { jquote($_) . ':' . jquote($t->{$_}) } sort keys %$t) . '}'
+    } @languages) . '}';
+    $page =~ s/\@TEXTS\@/$json/g;
+    # What must be read with no script at all says it in every language.
+    $page =~ s{<(\w+)([^>]*)\bdata-tr-all\b([^>]*)>([^<]+)</\1>}{
+        my ($tag, $attrs, $text) = ($1, "$2$3", unhtml($4));
+        $attrs =~ s/\s+$//;
+        join('', "<$tag lang=\"ru\"$attrs>" . html($text) . "</$tag>",
+             map { "<$tag lang=\"$_\"$attrs>" . html($tables{$_}{$text} // $text) . "</$tag>" } @languages)
+    }ge;
+    print $page;
+} else {
+    die "usage: page-texts.pl extract FILE... | fill INDEX.html TS...\n";
+}
