@@ -2,7 +2,9 @@
 # SPDX-FileCopyrightText: 2026 The Morvast developers
 # SPDX-License-Identifier: GPL-3.0-or-later
 # Takes the README's screenshots from the real game in a real window under Xvfb:
-# the stake screen, and the table in a match at scale factors 1, 1.5 and 2.
+# the stake screen, and the table in a match at scale factors 1, 1.5 and 2, in
+# Russian; then the table in each other language the game speaks
+# (table-LANG.png).
 #   tools/screenshots.sh [BUILD_DIR] [OUT_DIR] [PROGRAM]
 # PROGRAM is BUILD_DIR/src/morvast unless given. The game deals at random; to
 # compare two builds pixel for pixel, give each one's
@@ -22,7 +24,7 @@ shoot() { # SCALE NAME KEYS...
     sleep 0.5
     DISPLAY=$disp openbox --sm-disable >/dev/null 2>&1 & local wm=$!
     sleep 0.5
-    (cd "$work" && DISPLAY=$disp QT_SCALE_FACTOR=$scale exec "$game") >/dev/null 2>&1 & local app=$!
+    (cd "$work" && DISPLAY=$disp QT_SCALE_FACTOR=$scale LANGUAGE=$language exec "$game") >/dev/null 2>&1 & local app=$!
     local win
     win=$(DISPLAY=$disp timeout 20 xdotool search --sync --onlyvisible --name '^Morvast$' | head -n 1)
     sleep 1.5
@@ -41,7 +43,13 @@ shoot() { # SCALE NAME KEYS...
     echo "screenshots: $out/$name.png"
 }
 
+language=ru
 shoot 1 stake-screen type:Gamer Return Down Down
 for scale in 1 1.5 2; do
     shoot "$scale" "table-x$scale" type:Gamer Return Down Tab Return Return
+done
+for catalogue in translations/morvast_*.ts; do
+    language=$(basename "$catalogue" .ts); language=${language#morvast_}
+    [ "$language" = ru ] && continue
+    shoot 1 "table-$language" type:Gamer Return Down Tab Return Return
 done
