@@ -16,10 +16,10 @@ bin=$(dirname "$(command -v lupdate 2>/dev/null || echo /usr/lib/qt6/bin/lupdate
 what=${1:-check}
 
 # Where the texts are: the game's code, and the browser page's texts, which
-# lupdate reads as the page-texts tool writes them out.
+# lupdate reads as tools/catalogues.pl writes them out.
 pages=$(mktemp -d)
 trap 'rm -rf "$pages"' EXIT
-perl tools/page-texts.pl extract packaging/web/index.html packaging/web/morvast-pre.js packaging/web/page/*.js \
+perl tools/catalogues.pl extract packaging/web/index.html packaging/web/morvast-pre.js packaging/web/page/*.js \
     >"$pages/page-texts.cpp"
 sources() { { find src -name '*.cpp' -o -name '*.h' | LC_ALL=C sort; echo "$pages/page-texts.cpp"; }; }
 

@@ -32,7 +32,7 @@ rm -rf "$site"
 mkdir -p "$site/licences"
 version=$(bash tools/version.sh)
 # The page with its texts in every language the catalogues hold.
-perl tools/page-texts.pl fill packaging/web/index.html translations/morvast_*.ts | sed "s/@VERSION@/$version/g" \
+perl tools/catalogues.pl fill packaging/web/index.html translations/morvast_*.ts | sed "s/@VERSION@/$version/g" \
     >"$site/index.html"
 install -m644 packaging/web/morvast.webmanifest "$site/"
 install -D -m644 -t "$site/page" packaging/web/page/*.js

@@ -87,6 +87,8 @@ QT_QPA_PLATFORM=offscreen build/tools/artgen/morvast-artgen --scale 1 --installe
 rm -rf "$art"
 # The installer keeps the picture's file time, as it does every file's.
 touch -d "@$stamp" "$out/installer-side.bmp"
+# The installer speaks each language that the game has a catalogue for.
+perl tools/catalogues.pl nsis translations/morvast_*.ts >"$out/languages.nsh"
 makensis -V2 -DVERSION="$version" -DSIDE="$out/installer-side.bmp" -DSTAGE="$stage" -DOUTFILE="$out/morvast-$version-setup.exe" \
-    -DICON="$out/src/morvast.ico" -DUNINSTALL_LIST="$out/uninstall.nsh" packaging/windows/morvast.nsi
+    -DICON="$out/src/morvast.ico" -DUNINSTALL_LIST="$out/uninstall.nsh" -DLANGUAGES="$out/languages.nsh" packaging/windows/morvast.nsi
 echo "windows: $out/morvast-$version-setup.exe ($(du -k "$out/morvast-$version-setup.exe" | cut -f1) KiB)"

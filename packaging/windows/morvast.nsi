@@ -1,11 +1,15 @@
 ; SPDX-FileCopyrightText: 2026 The Morvast developers
 ; SPDX-License-Identifier: GPL-3.0-or-later
-; The Windows installer, in Russian like the game: for the current user,
-; without administrator rights. The program goes under
+; The Windows installer, in the languages the game speaks: its language page
+; comes first, and the language chosen there is the installed game's. For the
+; current user, without administrator rights. The program goes under
 ; %LOCALAPPDATA%\Programs\Morvast; the game starts, from the Start-menu
 ; shortcut or the finish page, in %LOCALAPPDATA%\Morvast, where its save folder
 ; lives, apart from the program. Uninstalling leaves the collections.
-;   makensis -DVERSION=1.0 -DSTAGE=DIR -DOUTFILE=FILE -DICON=FILE -DSIDE=FILE.bmp -DUNINSTALL_LIST=FILE morvast.nsi
+;   makensis -DVERSION=1.0 -DSTAGE=DIR -DOUTFILE=FILE -DICON=FILE -DSIDE=FILE.bmp -DUNINSTALL_LIST=FILE
+;            -DLANGUAGES=FILE morvast.nsi
+; LANGUAGES (tools/catalogues.pl nsis) names a language file of NSIS's for
+; each catalogue, Russian first, and the game's language that each keeps.
 Unicode true
 ; 64-bit, like the game: Windows on x86-64 runs it natively, and so does a Wine
 ; without 32-bit support.
@@ -14,11 +18,12 @@ SetCompressor /SOLID lzma
 RequestExecutionLevel user
 !include "MUI2.nsh"
 
-; The title comes from the language file: "Установка Morvast".
+; The title comes from the language file: "Установка Morvast", "Morvast Setup".
 Name "Morvast"
 OutFile "${OUTFILE}"
 InstallDir "$LOCALAPPDATA\Programs\Morvast"
 !define UNINSTALL_KEY "Software\Microsoft\Windows\CurrentVersion\Uninstall\Morvast"
+!define SETTINGS_KEY "Software\Morvast"
 !define DATA "$LOCALAPPDATA\Morvast"
 
 !define MUI_ICON "${ICON}"
@@ -41,10 +46,21 @@ InstallDir "$LOCALAPPDATA\Programs\Morvast"
 !insertmacro MUI_UNPAGE_CONFIRM
 !define MUI_PAGE_CUSTOMFUNCTION_SHOW un.UninstallTitle
 !insertmacro MUI_UNPAGE_INSTFILES
-!insertmacro MUI_LANGUAGE "Russian"
-; The installer's language is the installed game's, kept where the game looks.
-LangString GameLanguage ${LANG_RUSSIAN} "ru"
-!define SETTINGS_KEY "Software\Morvast"
+; The language chosen on the first page is kept, as NSIS keeps it, beside the
+; game's: a later install asks no more, and a silent one takes it.
+!define MUI_LANGDLL_REGISTRY_ROOT HKCU
+!define MUI_LANGDLL_REGISTRY_KEY "${SETTINGS_KEY}"
+!define MUI_LANGDLL_REGISTRY_VALUENAME "Installer Language"
+!include "${LANGUAGES}"
+!insertmacro MUI_RESERVEFILE_LANGDLL
+
+Function .onInit
+    !insertmacro MUI_LANGDLL_DISPLAY
+FunctionEnd
+
+Function un.onInit
+    !insertmacro MUI_UNGETLANGUAGE
+FunctionEnd
 
 Function SetupTitle
     SendMessage $HWNDPARENT ${WM_SETTEXT} 0 "STR:$(^SetupCaption)"
@@ -90,5 +106,6 @@ Section "Uninstall"
     RMDir "$INSTDIR"
     DeleteRegKey HKCU "${UNINSTALL_KEY}"
     DeleteRegValue HKCU "${SETTINGS_KEY}" "Language"
+    DeleteRegValue HKCU "${SETTINGS_KEY}" "Installer Language"
     DeleteRegKey /ifempty HKCU "${SETTINGS_KEY}"
 SectionEnd

@@ -2,15 +2,17 @@
 # SPDX-FileCopyrightText: 2026 The Morvast developers
 # SPDX-License-Identifier: GPL-3.0-or-later
 # The installer under Wine, for the current user, as a player meets it:
-#  - opened and cancelled by keys: its window is "Установка Morvast", the first
-#    page is kept as a picture, and nothing is installed;
+#  - its language page first, where Russian is chosen by keys; then its window
+#    is "Установка Morvast", the first page is kept as a picture, and cancelled
+#    by keys nothing is installed;
 #  - installed through its pages by keys, the finish page's ticked box starting
 #    the game in the players' folder, never beside the program;
 #  - uninstalled and installed again silently, which starts no game; the
 #    "Apps & features" entry read from the registry; the game started through
 #    the Start-menu shortcut itself (so that its "Start in" folder is what is
 #    tested), a player registered there; then the silent uninstaller: the
-#    program, the shortcut and the entry go, the collections stay.
+#    program, the shortcut and the entry go, the collections stay;
+#  - installed silently in English, chosen before: the game speaks English.
 #   installer.sh BUILD_DIR SCRATCH READSAVE     (WINEPREFIX and DISPLAY set)
 set -euo pipefail
 here=$(cd "$(dirname "$0")" && pwd)
@@ -27,6 +29,12 @@ key='HKCU\Software\Microsoft\Windows\CurrentVersion\Uninstall\Morvast'
 settings='HKCU\Software\Morvast'
 
 setup_window() { focused_window 'Установка Morvast'; }
+# The language page lists the game's languages, English then Russian as NSIS
+# orders them, with Windows' own (here English) chosen: Russian is one down.
+choose_russian() {
+    focused_window 'Installer Language' >/dev/null || return 1
+    xdotool key Down Return
+}
 wait_gone() { # PID
     for _ in $(seq 300); do kill -0 "$1" 2>/dev/null || return 0; sleep 0.1; done
     return 1
@@ -39,11 +47,20 @@ uninstall() {
     [ ! -e "$program" ] || { say "left behind: $(find "$program" | head)"; cat "$scratch/uninstall.log"; exit 1; }
     [ ! -e "$shortcut" ] || { say "the shortcut is still there"; exit 1; }
     if wine reg query "$key" >/dev/null 2>&1; then say "the Apps & features entry is still there"; exit 1; fi
-    if wine reg query "$settings" /v Language >/dev/null 2>&1; then say "the game's language is still kept"; exit 1; fi
+    if wine reg query "$settings" /v Language >/dev/null 2>&1 || wine reg query "$settings" /v 'Installer Language' >/dev/null 2>&1; then
+        say "the languages are still kept"; exit 1
+    fi
 }
+
+# A first install: no language is kept from before.
+wine reg delete "$settings" /f </dev/null >/dev/null 2>&1 || true
 
 # Opened and cancelled.
 (exec wine "$setup" </dev/null >"$scratch/setup-cancel.log" 2>&1) & pid=$!
+focused_window 'Installer Language' >/dev/null || exit 1
+import -window root -crop 1280x1024+0+0 "$build/installer-language-page.png"
+say "the installer's language page first; in $build/installer-language-page.png"
+choose_russian || exit 1
 setup_window >/dev/null || exit 1
 import -window root -crop 1280x1024+0+0 "$build/installer-first-page.png"
 say "the installer's window «Установка Morvast»; its first page in $build/installer-first-page.png"
@@ -52,9 +69,10 @@ wait_gone "$pid" || { say "the installer did not close on Escape"; exit 1; }
 [ ! -e "$program" ] || { say "a cancelled installer left $program"; exit 1; }
 say "cancelled by Escape: nothing installed"
 
-# Through its pages by keys: Enter leaves the welcome page, Enter installs,
-# Enter on the finish page starts the game.
+# Through its pages by keys: Russian, Enter leaves the welcome page, Enter
+# installs, Enter on the finish page starts the game.
 (exec wine "$setup" </dev/null >"$scratch/setup-pages.log" 2>&1) & pid=$!
+choose_russian || exit 1
 setup_window >/dev/null || exit 1
 xdotool key Return
 sleep 1
@@ -72,7 +90,9 @@ register_and_leave "" "$data" Finished "$readsave" || { cat "$scratch/setup-page
 say "the finish page started the game in %LOCALAPPDATA%\\Morvast"
 uninstall
 
-# Silently, which starts no game.
+# Silently, which starts no game, in the language chosen at an install before
+# (which NSIS keeps as its number; the uninstaller has taken it away).
+wine reg add "$settings" /v 'Installer Language' /d 1049 /f </dev/null >/dev/null 2>&1
 wine "$setup" /S </dev/null >"$scratch/setup.log" 2>&1
 [ -f "$program/morvast.exe" ] || { say "nothing installed in $program"; cat "$scratch/setup.log"; exit 1; }
 [ -f "$shortcut" ] || { say "no Start-menu shortcut"; exit 1; }
@@ -96,7 +116,7 @@ check QuietUninstallString "\"$uninstall_w\" /S"
 check UninstallString "\"$uninstall_w\""
 language=$(wine reg query "$settings" /v Language 2>/dev/null | tr -d '\r' | awk '$1 == "Language" {print $NF}')
 [ "$language" = ru ] || { say "the installer kept the game's language as «$language», not «ru»"; exit 1; }
-say "the installer keeps its language, ru, for the game"
+say "the installer keeps its language, ru, for the game; the silent install took the one chosen before"
 say "Apps & features: Morvast $version, its icon and its quiet uninstaller"
 
 (exec wine start /wait /unix "$shortcut" </dev/null >"$scratch/shortcut-game.log" 2>&1) & pid=$!
@@ -106,4 +126,15 @@ register_and_leave "$pid" "$data" Installed "$readsave" || { cat "$scratch/short
 uninstall
 [ -s "$data/save/Installed.sav" ] && [ -s "$data/save/Finished.sav" ] || { say "uninstalling took a collection"; exit 1; }
 say "uninstalled: the program, the shortcut and the entry gone, the collections kept"
+
+# English, chosen at an install before, taken by a silent install: the game
+# speaks English.
+wine reg add "$settings" /v 'Installer Language' /d 1033 /f </dev/null >/dev/null 2>&1
+wine "$setup" /S </dev/null >"$scratch/setup-en.log" 2>&1
+language=$(wine reg query "$settings" /v Language 2>/dev/null | tr -d '\r' | awk '$1 == "Language" {print $NF}')
+[ "$language" = en ] || { say "the English installer kept the game's language as «$language»"; exit 1; }
+(exec wine start /wait /unix "$shortcut" </dev/null >"$scratch/shortcut-game-en.log" 2>&1) & pid=$!
+exit_title=Exit register_and_leave "$pid" "$data" Reader "$readsave" || { cat "$scratch/shortcut-game-en.log"; exit 1; }
+say "installed in English, the game speaks English"
+uninstall
 say "installer check passed"

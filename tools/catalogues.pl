@@ -1,13 +1,17 @@
 #!/usr/bin/perl
 # SPDX-FileCopyrightText: 2026 The Morvast developers
 # SPDX-License-Identifier: GPL-3.0-or-later
-# The browser page's texts and the catalogues in translations/. The page's
-# scripts say a text as tr('…'), its HTML marks one with data-tr (the
-# element's text) or data-tr-attr="NAME" (that attribute's value); the source
-# texts are Russian, as the game's are.
-#   page-texts.pl extract FILE...          the texts, as lines lupdate reads
-#   page-texts.pl fill INDEX.html TS...    the page with every language's
+# What the builds other than the game's own take from the catalogues in
+# translations/. The browser page's scripts say a text as tr('…'), its HTML
+# marks one with data-tr (the element's text) or data-tr-attr="NAME" (that
+# attribute's value); the source texts are Russian, as the game's are.
+#   catalogues.pl extract FILE...          the page's texts, as lines lupdate reads
+#   catalogues.pl fill INDEX.html TS...    the page with every language's
 #                                          texts put in (@TEXTS@, data-tr-all)
+#   catalogues.pl nsis TS...               the installer's languages, the
+#                                          game's own first (NSIS's language
+#                                          files, and the game's language each
+#                                          keeps)
 use strict;
 use warnings;
 # UTF-8 throughout, handled as bytes: every mark the tool looks for is ASCII,
@@ -64,10 +68,24 @@ sub catalogue {
 }
 sub language { my ($ts) = @_; $ts =~ m{morvast_([\w]+)\.ts$} or die "$ts: not a catalogue\n"; return $1; }
 
+# NSIS's language file for a catalogue's language, by its code.
+my %nsis = (
+    af => 'Afrikaans', ar => 'Arabic', be => 'Belarusian', bg => 'Bulgarian', ca => 'Catalan', cs => 'Czech',
+    da => 'Danish', de => 'German', el => 'Greek', en => 'English', eo => 'Esperanto', es => 'Spanish',
+    et => 'Estonian', eu => 'Basque', fa => 'Farsi', fi => 'Finnish', fr => 'French', ga => 'Irish',
+    gl => 'Galician', he => 'Hebrew', hi => 'Hindi', hr => 'Croatian', hu => 'Hungarian', hy => 'Armenian',
+    id => 'Indonesian', is => 'Icelandic', it => 'Italian', ja => 'Japanese', ka => 'Georgian', kk => 'Kazakh',
+    ko => 'Korean', lt => 'Lithuanian', lv => 'Latvian', mk => 'Macedonian', ms => 'Malay', nb => 'Norwegian',
+    nl => 'Dutch', nn => 'NorwegianNynorsk', pl => 'Polish', pt => 'Portuguese', pt_BR => 'PortugueseBR',
+    ro => 'Romanian', ru => 'Russian', sk => 'Slovak', sl => 'Slovenian', sq => 'Albanian', sr => 'Serbian',
+    sv => 'Swedish', th => 'Thai', tr => 'Turkish', uk => 'Ukrainian', uz => 'Uzbek', vi => 'Vietnamese',
+    zh_CN => 'SimpChinese', zh_TW => 'TradChinese',
+);
+
 my $what = shift @ARGV // '';
 if ($what eq 'extract') {
     my %seen;
-    print "// The browser page's texts, for lupdate: made by tools/page-texts.pl.\n";
+    print "// The browser page's texts, for lupdate: made by tools/catalogues.pl.\n";
     for my $t (texts(@ARGV)) {
         next if $seen{$t}++;
         print 'QT_TRANSLATE_NOOP("Page", ', cquote($t), ");\n";
@@ -95,6 +113,14 @@ if ($what eq 'extract') {
              map { "<$tag lang=\"$_\"$attrs>" . html($tables{$_}{$text} // $text) . "</$tag>" } @languages)
     }ge;
     print $page;
+} elsif ($what eq 'nsis') {
+    my @languages = ('ru', grep { $_ ne 'ru' } map { language($_) } sort @ARGV);
+    print "; The installer's languages, from translations/: made by tools/catalogues.pl.\n";
+    for my $l (@languages) {
+        my $name = $nsis{$l} // $nsis{(split /_/, $l)[0]} // die "catalogues: no NSIS language for $l\n";
+        print "!insertmacro MUI_LANGUAGE \"$name\"\n";
+        print "LangString GameLanguage \${LANG_\U$name\E} \"$l\"\n";
+    }
 } else {
-    die "usage: page-texts.pl extract FILE... | fill INDEX.html TS...\n";
+    die "usage: catalogues.pl extract FILE... | fill INDEX.html TS... | nsis TS...\n";
 }
