@@ -5,9 +5,9 @@
 # plays it in three engines, one after another: Debian's Chromium, headless;
 # Firefox ESR and WebKitGTK (Safari's engine), each on an X server of its own.
 # In each, the game itself (tests/web/site.mjs) and how the browser keeps it
-# and its collections (tests/web/keeping.mjs), and the language it speaks
-# (tests/web/languages.mjs); in Chromium alone, on hosts as
-# they are and through starts that fail (tests/web/hosting.mjs), with the
+# and its collections (tests/web/keeping.mjs), the language it speaks
+# (tests/web/languages.mjs) and the game again in English; in Chromium alone,
+# on hosts as they are and through starts that fail (tests/web/hosting.mjs), with the
 # browser's storage failing under it (tests/web/storage.mjs), on tablets
 # and phones by touch (tests/web/touch.mjs), and a first visit over a phone's
 # link (tests/web/firstvisit.mjs). The screenshots stay in
@@ -48,6 +48,9 @@ for engine in "${engines[@]}"; do
     node tests/web/keeping.mjs "$engine" "$top/build-web/site" "$probe" \
         "$top/build/tests/morvast-readsave" "$out"
     node tests/web/languages.mjs "$engine" "http://127.0.0.1:$port/site/" "$out"
+    # The whole game again in English, chosen in the bar.
+    node tests/web/site.mjs "$engine" "http://127.0.0.1:$port/site/" \
+        "http://127.0.0.1:$port/tests/web/morvast-overflow-probe.html" "$top/build/tests/morvast-readsave" "$out" en
     echo "web: $engine passed in $(( $(date +%s) - t )) s"
 done
 [[ " ${engines[*]} " == *" chromium "* ]] || { echo "web: passed in $(( $(date +%s) - start )) s"; exit 0; }

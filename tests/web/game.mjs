@@ -141,7 +141,7 @@ export async function upload(page, path) {
   const before = await page.eval("document.getElementById('note').textContent");
   await page.setFiles('file', [path]);
   await page.until(`(() => { const t = document.getElementById('note').textContent;
-                             return t !== ${JSON.stringify(before)} && !t.includes('записывается'); })()`,
+                             return t !== ${JSON.stringify(before)} && !/записывается|being written/.test(t); })()`,
                    10000, 'the page to answer the upload');
   const note = await page.eval("[document.getElementById('note').textContent, document.getElementById('note').className]");
   await page.eval("document.getElementById('note').click(); document.getElementById('screen').focus()");

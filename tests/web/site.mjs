@@ -12,11 +12,22 @@ import { mkdirSync, readFileSync, readdirSync, rmSync, statSync, writeFileSync }
 import { join } from 'node:path';
 import { launch } from './driver/index.mjs';
 import { Screen, check, clickOn, countPushes, dealToTheEnd, decode as decodeWith, open, pushes, same, shot as shotIn, sixes, sleep, step,
-         stakeFirstCard, stored, upload, waitScreen } from './game.mjs';
+         stakeFirstCard, started, stored, upload, waitScreen } from './game.mjs';
 import { titleBar } from './pixels.mjs';
 
-const [engine, site, probe, readsave, top] = process.argv.slice(2);
-const out = join(top, engine);
+const [engine, site, probe, readsave, top, language = 'ru'] = process.argv.slice(2);
+const out = join(top, language === 'ru' ? engine : `${engine}-${language}`);
+// What the page and the game say, in the language played: the part a check reads.
+const says = {
+  ru: { damaged: 'повреждено', reserved: 'зарезервировано', dots: 'точек', declined: 'оставлена как была',
+        inPlay: 'сейчас в игре', secondTab: 'другой вкладке', ended: 'Игра окончена',
+        renamed: (file, name) => `Файл «${file}» — это файл игрока «${name}»`,
+        exists: (name) => `Игрок «${name}» уже есть` },
+  en: { damaged: 'damaged', reserved: 'Windows reserves it', dots: '“.” or “..”', declined: 'left as it was',
+        inPlay: 'playing right now', secondTab: 'another tab', ended: 'The game is over',
+        renamed: (file, name) => `The file “${file}” is the player file of “${name}”`,
+        exists: (name) => `Player “${name}” already exists` },
+}[language];
 rmSync(join(out, 'downloads'), { recursive: true, force: true });
 mkdirSync(join(out, 'downloads'), { recursive: true });
 mkdirSync(join(out, 'files'), { recursive: true });
@@ -50,7 +61,7 @@ try {
   // The game's overflow error, in its own page: caught, reported with the
   // game's message, and the run ends with code 1. WebDriver (WebKit's) hears
   // no console, so there the end's code alone is checked.
-  {
+  if (language === 'ru') {
     const page = await browser.openPage(probe);
     await page.until("typeof qtLoader !== 'undefined' && qtLoader.status === 'Exited'", 60000, 'the probe to end');
     const code = await page.eval('qtLoader.exitCode');
@@ -65,6 +76,14 @@ try {
   }
 
   let page = await open(browser, site);
+  // Another language is chosen in the bar, as a player would choose it.
+  if (await page.eval('document.documentElement.lang') !== language) {
+    await page.eval(`(() => { const s = document.getElementById('language');
+                              s.value = ${JSON.stringify(language)}; s.dispatchEvent(new Event('change')); })()`);
+    await page.until(`document.documentElement.lang === ${JSON.stringify(language)}`, 60000, 'the page in the chosen language');
+    await started(page);
+    step(`${language} chosen in the bar`);
+  }
   // The bar's last control inside the page at 1000 pixels, in every engine.
   const bar = await page.eval(`(() => {
     const b = document.getElementById('bar'), shown = [...b.children].filter((c) => c.getClientRects().length);
@@ -101,26 +120,26 @@ try {
   // Hostile uploads: a damaged file, unsafe names, and a registered player
   // without leave to replace it. None changes what is stored.
   const hostile = [
-    ['Плохой.sav', Buffer.from([0x31, 0x8c, 0x10, 0x8c, 0x8c, 0x8c, 0x8c]), 'повреждено'],
-    ['con.sav', readFileSync(linux), 'зарезервировано'],
-    ['..sav', readFileSync(linux), 'точек'],
+    ['Плохой.sav', Buffer.from([0x31, 0x8c, 0x10, 0x8c, 0x8c, 0x8c, 0x8c]), says.damaged],
+    ['con.sav', readFileSync(linux), says.reserved],
+    ['..sav', readFileSync(linux), says.dots],
     ['Ёжик.txt', files['/save/Ёжик.sav'], '.sav'],
   ];
-  for (const [name, bytes, says] of hostile) {
+  for (const [name, bytes, said] of hostile) {
     const path = join(out, 'files', name);
     writeFileSync(path, bytes);
     answer = await upload(page, path);
-    check(answer.refused && answer.text.includes(says), `${name}: ${answer.text}`);
+    check(answer.refused && answer.text.includes(said), `${name}: ${answer.text}`);
   }
   answerDialog = false;
   answer = await upload(page, linux);
   answerDialog = true;
   check(dialogs.length === 1 && dialogs[0].message.includes('Linux'), `asked: ${JSON.stringify(dialogs)}`);
-  check(answer.text.includes('оставлена как была'), `declined replacement: ${answer.text}`);
+  check(answer.text.includes(says.declined), `declined replacement: ${answer.text}`);
   // The player in play (Ёжик, on the stake screen) is never replaced.
   execFileSync(readsave, ['Ёжик', '111111110000000000000000000000000000'], { cwd: join(out, 'files') });
   answer = await upload(page, join(out, 'files', 'save', 'Ёжик.sav'));
-  check(answer.refused && answer.text.includes('сейчас в игре'), `the player in play: ${answer.text}`);
+  check(answer.refused && answer.text.includes(says.inPlay), `the player in play: ${answer.text}`);
   await sleep(500);
   check(await pushes(page) === 2, 'a refused upload was pushed');
   check(same(await stored(page), files), 'a refused upload changed what is stored');
@@ -133,7 +152,7 @@ try {
     const second = await browser.openPage(site);
     await second.until("!document.getElementById('stopped').hidden", 30000, 'the second tab to be refused');
     const text = await second.eval("document.getElementById('stoptext').textContent");
-    check(text.includes('другой вкладке'), `second tab: ${text}`);
+    check(text.includes(says.secondTab), `second tab: ${text}`);
     await shot(second, 'second-tab');
     const later = join(out, 'files', 'Позже.sav');
     execFileSync(readsave, ['Позже', sixes], { cwd: join(out, 'files') });
@@ -179,8 +198,8 @@ try {
     const registered = Object.hasOwn(await stored(page), `/save/${name}.sav`);
     const asked = dialogs.length;
     answer = await upload(page, path);
-    check(!answer.refused && answer.text.includes(`Файл «${fileName}» — это файл игрока «${name}»`), `${fileName}: ${answer.text}`);
-    check(dialogs.length === asked + (registered ? 1 : 0) && (!registered || dialogs.at(-1).message.includes(`Игрок «${name}» уже есть`)),
+    check(!answer.refused && answer.text.includes(says.renamed(fileName, name)), `${fileName}: ${answer.text}`);
+    check(dialogs.length === asked + (registered ? 1 : 0) && (!registered || dialogs.at(-1).message.includes(says.exists(name))),
           `${fileName}: asked ${JSON.stringify(dialogs.slice(asked))}`);
     check((await stored(page))[`/save/${name}.sav`]?.equals(bytes), `${fileName} is not stored as ${name}'s file as it came`);
     step(`"${fileName}" is taken as ${name}'s${registered ? ', registered,' : ''} file`);
@@ -237,7 +256,7 @@ try {
   await page.key('Enter');
   await page.until("!document.getElementById('stopped').hidden", 10000, 'the page to say the game has ended');
   const ended = await page.eval("document.getElementById('stoptext').textContent");
-  check(ended.includes('Игра окончена'), `after "Выход": ${ended}`);
+  check(ended.includes(says.ended), `after "Выход": ${ended}`);
   await shot(page, 'ended');
   step('"Выход" ends the game and the page offers to start again');
   console.log('web: passed');
