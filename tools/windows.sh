@@ -38,9 +38,15 @@ for dll in libstdc++-6.dll libgcc_s_seh-1.dll libwinpthread-1.dll; do
     install -m644 "$($cxx -print-file-name=$dll)" "$stage/"
 done
 $strip --strip-unneeded "$stage"/*.exe "$stage"/*.dll "$stage"/*/*.dll
-# Qt's own Russian texts (the buttons of its dialogs); a .qm file is the same
-# on every platform. Qt takes the folder of Qt6Core.dll as its prefix.
-install -m644 "$(find /usr/share/qt6/translations -name qtbase_ru.qm | head -n 1)" "$stage/translations/"
+# Qt's own texts (the buttons of its dialogs) in each language the game
+# speaks but English, Qt's own; a .qm file is the same on every platform. Qt
+# takes the folder of Qt6Core.dll as its prefix.
+for catalogue in translations/morvast_*.ts; do
+    language=$(basename "$catalogue" .ts); language=${language#morvast_}
+    [ "$language" = en ] && continue
+    qt_texts=/usr/share/qt6/translations/qtbase_$language.qm
+    [ -f "$qt_texts" ] && install -m644 "$qt_texts" "$stage/translations/"
+done
 
 # Licences: the game's, Qt's (LGPL-3.0) with the notices of the code built
 # into its DLLs, and the MinGW runtime's; and where Qt's source is.
