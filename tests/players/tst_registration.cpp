@@ -4,6 +4,7 @@
 #include <QtTest>
 
 #include "cardlists.h"
+#include "freshrun.h"
 #include "players/registration.h"
 #include "players/savefile.h"
 #include "shell/language.h"
@@ -126,15 +127,11 @@ private slots:
     {
         QFETCH(QString, name);
         QCOMPARE(nameProblem(name), QString());
-        WorkDir wd;
-        Module1 m;
-        ScriptedRandom rnd;
-        rnd.endless = true;
-        m.Rnd = &rnd;
-        QCOMPARE(startPlayer(m, name, {}), QString());
+        FreshRun run;
+        QCOMPARE(startPlayer(run.m, name, {}), QString());
         QCOMPARE(readSave(name).mask.left(36), InitialMask);
         const QByteArray later = "000011110000000000000000000000000001";
-        QCOMPARE(writeSave(name, later, rnd), QString());
+        QCOMPARE(writeSave(name, later, run.rnd), QString());
         QCOMPARE(readSave(name).mask.left(36), later);
         QCOMPARE(QDir("save").entryList(QDir::Files | QDir::Hidden), QStringList{name + ".sav"});
     }

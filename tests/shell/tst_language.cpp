@@ -5,14 +5,12 @@
 #include <QtTest>
 
 #include "cards/catalogue.h"
+#include "freshrun.h"
 #include "game/rules.h"
-#include "module1.h"
 #include "players/registration.h"
 #include "players/savefile.h"
-#include "scripted.h"
 #include "shell/language.h"
 #include "stakes/transfer.h"
-#include "workdir.h"
 
 class TstLanguage : public QObject {
     Q_OBJECT
@@ -101,12 +99,8 @@ private slots:
         QFETCH(QString, typed);
         QVERIFY(Language::use(inUse));
         QCOMPARE(classifyStart(typed, {}), StartKind::NoName);
-        WorkDir dir;
-        Module1 m;
-        ScriptedRandom rnd;
-        rnd.endless = true;
-        m.Rnd = &rnd;
-        QCOMPARE(startPlayer(m, typed, {}), RegNoNameMessage());
+        FreshRun run;
+        QCOMPARE(startPlayer(run.m, typed, {}), RegNoNameMessage());
         QVERIFY(!QDir(QStringLiteral("save")).exists() || QDir(QStringLiteral("save")).isEmpty());
     }
     void everyLanguageHasItsPrompt()
@@ -130,13 +124,9 @@ private slots:
         QByteArray first;
         for (const QString &language : Language::shipped()) {
             QVERIFY(Language::use(language));
-            WorkDir dir;
-            Module1 m;
-            ScriptedRandom rnd;
-            rnd.endless = true;
-            m.Rnd = &rnd;
-            QCOMPARE(startPlayer(m, name, {}), QString());
-            QCOMPARE(m.PlayerName, name);
+            FreshRun run;
+            QCOMPARE(startPlayer(run.m, name, {}), QString());
+            QCOMPARE(run.m.PlayerName, name);
             QCOMPARE(QDir(QStringLiteral("save")).entryList(QDir::Files), QStringList{name + ".sav"});
             const QByteArray bytes = WorkDir::read(savePath(name));
             QVERIFY(!bytes.isEmpty());
