@@ -21,7 +21,7 @@ pages=$(mktemp -d)
 trap 'rm -rf "$pages"' EXIT
 perl tools/catalogues.pl extract packaging/web/index.html packaging/web/morvast-pre.js packaging/web/page/*.js \
     >"$pages/page-texts.cpp"
-sources() { { find src -name '*.cpp' -o -name '*.h' | LC_ALL=C sort; echo "$pages/page-texts.cpp"; }; }
+sources() { { find src tools/artgen -name '*.cpp' -o -name '*.h' | LC_ALL=C sort; echo "$pages/page-texts.cpp"; }; }
 
 update_one() { # CATALOGUE
     local ts=$1 language

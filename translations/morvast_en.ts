@@ -28,6 +28,31 @@
         <source>Загрузка картинки…</source>
         <translation>Loading picture…</translation>
     </message>
+    <message>
+        <source>В</source>
+        <comment>the jack&apos;s mark, drawn on its card: one or two letters</comment>
+        <translation>J</translation>
+    </message>
+    <message>
+        <source>Д</source>
+        <comment>the queen&apos;s mark, drawn on its card: one or two letters</comment>
+        <translation>Q</translation>
+    </message>
+    <message>
+        <source>К</source>
+        <comment>the king&apos;s mark, drawn on its card: one or two letters</comment>
+        <translation>K</translation>
+    </message>
+    <message>
+        <source>Т</source>
+        <comment>the ace&apos;s mark, drawn on its card: one or two letters</comment>
+        <translation>A</translation>
+    </message>
+    <message>
+        <source>ПРИЗ</source>
+        <comment>the word on the picture that hides the prize, a short one</comment>
+        <translation>PRIZE</translation>
+    </message>
 </context>
 <context>
     <name>Catalogue</name>

@@ -3,6 +3,7 @@
 #include "cardpictures.h"
 
 #include <QCryptographicHash>
+#include <QFile>
 #include <QGuiApplication>
 #include <QImageReader>
 #include <QLabel>
@@ -11,8 +12,8 @@
 #include <utility>
 
 #include "../cards/catalogue.h"
-
-extern const char PicturesSha256[];
+#include "../shell/language.h"
+#include "picturesum.h"
 
 namespace {
 
@@ -40,9 +41,20 @@ CardPictures::~CardPictures()
         QResource::unregisterResource(reinterpret_cast<const uchar *>(file_.constData()));
 }
 
+// The SHA-256 of the pictures' file of the language in use.
+static QByteArray expectedSum()
+{
+    for (const PicturesSum *s = PicturesSums; s->language; ++s)
+        if (QLatin1String(s->language) == Language::current())
+            return s->sha256;
+    return {};
+}
+
 bool CardPictures::arrive(const QByteArray &file)
 {
-    if (QCryptographicHash::hash(file, QCryptographicHash::Sha256).toHex() != PicturesSha256)
+    // Only the language in use: another's lacks this language's pictures.
+    const QByteArray sum = expectedSum();
+    if (sum.isEmpty() || QCryptographicHash::hash(file, QCryptographicHash::Sha256).toHex() != sum)
         return false;
     if (here_)
         return true;
@@ -99,8 +111,14 @@ QString CardPictures::resourcePath(const QString &imageName, bool twice)
     // The icon file holds the classic 16-colour image; larger screens get a PNG.
     if (imageName == QStringLiteral("icon") && !twice)
         return QStringLiteral(":/cards/icon.ico");
-    return QStringLiteral(":/cards/") + imageName + (twice ? QStringLiteral("@2x") : QString())
-           + (jpeg ? QStringLiteral(".jpg") : QStringLiteral(".png"));
+    const QString file = imageName + (twice ? QStringLiteral("@2x") : QString())
+                         + (jpeg ? QStringLiteral(".jpg") : QStringLiteral(".png"));
+    // A picture that carries words has its own for each language but the
+    // game's own, in the language's folder.
+    const QString language = QStringLiteral(":/cards/") + Language::current() + u'/' + file;
+    if (Language::current() != Language::Own && QFile::exists(language))
+        return language;
+    return QStringLiteral(":/cards/") + file;
 }
 
 const QPixmap &CardPictures::face(int index) { return picture(index - 1); }

@@ -1,12 +1,15 @@
 // SPDX-FileCopyrightText: 2026 The Morvast developers
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include <QImageReader>
+#include <QResource>
+#include <QScopeGuard>
 #include <QLabel>
 #include <QtTest>
 
 #include "assets/cardpictures.h"
 #include "cards/catalogue.h"
 #include "picturesfile.h"
+#include "shell/language.h"
 #include "shell/twips.h"
 
 class TstPictures : public QObject {
@@ -35,6 +38,70 @@ private slots:
         QCOMPARE(QImageReader(CardPictures::resourcePath(image, true)).read().size(), size * 2);
         if (image == QStringLiteral("icon"))
             QVERIFY(img.colorCount() <= 16 || img.convertToFormat(QImage::Format_Indexed8).colorCount() <= 16);
+    }
+
+    // The pictures that carry words are drawn in the language in use; the
+    // others are one for every language.
+    void wordsFollowTheLanguage_data()
+    {
+        QTest::addColumn<QString>("image");
+        QTest::addColumn<bool>("worded");
+        QTest::newRow("a jack's face") << FaceImageName(21) << true;
+        QTest::newRow("an ace's reward") << RewardImageName(36) << true;
+        QTest::newRow("the cover") << QStringLiteral("imgFon") << true;
+        QTest::newRow("a six's face") << FaceImageName(1) << false;
+        QTest::newRow("a ten's reward") << RewardImageName(20) << false;
+        QTest::newRow("the back") << QStringLiteral("imgBack") << false;
+    }
+    void wordsFollowTheLanguage()
+    {
+        QFETCH(QString, image);
+        QFETCH(bool, worded);
+        const auto restore = qScopeGuard([] { Language::use(Language::Own); });
+        const QImage own(CardPictures::resourcePath(image, true));
+        QVERIFY(!own.isNull());
+        QVERIFY(Language::shipped().size() > 1);
+        for (const QString &language : Language::shipped()) {
+            if (language == Language::Own)
+                continue;
+            QVERIFY(Language::use(language));
+            const QImage theirs(CardPictures::resourcePath(image, true));
+            QCOMPARE(theirs.size(), own.size());
+            QVERIFY2((theirs != own) == worded, qPrintable(language));
+        }
+    }
+
+    // A browser fetches its language's file alone: it holds every picture the
+    // game shows in that language, and no other language's words.
+    void eachLanguagesFileHoldsItsPictures_data()
+    {
+        QTest::addColumn<QString>("language");
+        for (const QString &language : Language::shipped())
+            QTest::newRow(qPrintable(language)) << language;
+    }
+    void eachLanguagesFileHoldsItsPictures()
+    {
+        QFETCH(QString, language);
+        const QByteArray file = picturesFile(language);
+        const QString root = QStringLiteral("/held");
+        const auto data = reinterpret_cast<const uchar *>(file.constData());
+        QVERIFY(QResource::registerResource(data, root));
+        const auto restore = qScopeGuard([&] {
+            QResource::unregisterResource(data, root);
+            Language::use(Language::Own);
+        });
+        QVERIFY(Language::use(language));
+        QStringList names = {QStringLiteral("imgBack"), QStringLiteral("imgFon"), QStringLiteral("icon")};
+        for (int i = 1; i <= 36; ++i)
+            names << FaceImageName(i) << RewardImageName(i);
+        for (const QString &name : names)
+            for (bool twice : {false, true}) {
+                const QString path = CardPictures::resourcePath(name, twice);
+                QVERIFY2(QFile::exists(u':' + root + path.mid(1)), qPrintable(path));
+            }
+        for (const QString &other : Language::shipped())
+            QVERIFY2(other == language || !QFileInfo::exists(u':' + root + QStringLiteral("/cards/") + other),
+                     qPrintable(other));
     }
 
     void onlyOneRewardIsProgressive()
@@ -170,6 +237,9 @@ private slots:
         QTest::newRow("one bit changed") << changed << false;
         QTest::newRow("longer") << real + '\0' << false;
         QTest::newRow("another file") << icon.readAll() << false;
+        for (const QString &other : Language::shipped())
+            if (other != Language::current())
+                QTest::newRow(qPrintable(other + "'s file")) << picturesFile(other) << false;
     }
     void comingPictureWaitsForItsFile()
     {

@@ -2,14 +2,20 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // Draws every picture of the game from vector shapes: the 36 card faces, the
 // 36 reward pictures, the card back, the cover, the icon and a contact sheet.
+// The pictures that carry words (the court cards' and aces' marks, the cover's
+// word) are drawn again for each language of the catalogues, into a folder
+// named by the language, with the words the catalogue gives them.
 //   morvast-artgen OUTDIR [--scale N] [--sheet FILE.png]
 #include <QCommandLineParser>
+#include <QCoreApplication>
 #include <QDir>
 #include <QFile>
 #include <QGuiApplication>
 #include <QImage>
 #include <QImageWriter>
 #include <QLinearGradient>
+#include <QMap>
+#include <utility>
 #include <QPainter>
 #include <QPainterPath>
 #include <QRadialGradient>
@@ -20,10 +26,29 @@
 #include <cstdio>
 
 #include "cards/catalogue.h"
+#include "shell/language.h"
 
 namespace {
 
-const QString RankMarks[9] = {"6", "7", "8", "9", "10", "В", "Д", "К", "Т"};
+// The marks that are words: the jack's, queen's, king's and ace's, and the cover's word.
+constexpr int FirstWorded = 5;
+const char *const Words[5][2] = {
+    QT_TRANSLATE_NOOP3("CardPictures", "В", "the jack's mark, drawn on its card: one or two letters"),
+    QT_TRANSLATE_NOOP3("CardPictures", "Д", "the queen's mark, drawn on its card: one or two letters"),
+    QT_TRANSLATE_NOOP3("CardPictures", "К", "the king's mark, drawn on its card: one or two letters"),
+    QT_TRANSLATE_NOOP3("CardPictures", "Т", "the ace's mark, drawn on its card: one or two letters"),
+    QT_TRANSLATE_NOOP3("CardPictures", "ПРИЗ", "the word on the picture that hides the prize, a short one"),
+};
+// Every rank's mark, then the cover's word, in the language in use.
+QString RankMarks[9] = {"6", "7", "8", "9", "10"};
+QString CoverWord;
+void takeWords()
+{
+    for (int i = 0; i < 5; ++i) {
+        const QString word = QCoreApplication::translate("CardPictures", Words[i][0], Words[i][1]);
+        (i < 4 ? RankMarks[FirstWorded + i] : CoverWord) = word;
+    }
+}
 
 const QColor Red(200, 20, 30);
 const QColor Black(20, 20, 25);
@@ -543,7 +568,7 @@ void drawCover(QPainter &g)
     g.setFont(font("Liberation Serif", 100, true));
     g.drawText(QRectF(72, 120, 140, 140), Qt::AlignCenter, "?");
     g.setFont(font("Liberation Sans", 22, true));
-    g.drawText(QRectF(0, 290, 284, 40), Qt::AlignCenter, "ПРИЗ");
+    g.drawText(QRectF(0, 290, 284, 40), Qt::AlignCenter, CoverWord);
 }
 
 void drawIcon(QPainter &g)
@@ -592,35 +617,59 @@ template <class F> QImage render(int w, int h, int scale, F draw, QColor fill = 
 
 
 
-// Every picture at one scale; the names of the files written go into `files`.
-bool drawDeck(const QDir &out, int scale, QStringList &files, QList<QImage> &faces, QList<QImage> &rewards,
-              QImage &back, QImage &cover)
+// What was drawn, in order: each file with the language of its words (none
+// for a picture without words).
+struct Drawn {
+    QList<std::pair<QString, QString>> files;
+    // Every file a language shows.
+    QStringList of(const QString &language) const
+    {
+        QStringList names;
+        for (const auto &[name, words] : files)
+            if (words.isEmpty() || words == language)
+                names << name;
+        return names;
+    }
+};
+
+// Every picture at one scale, with the words of the language in use; with
+// `wordedOnly`, only the pictures that carry words, into the folder `prefix`.
+bool drawDeck(const QDir &out, int scale, const QString &language, const QString &prefix, bool wordedOnly,
+              Drawn &drawn, QList<QImage> &faces, QList<QImage> &rewards, QImage &back, QImage &cover)
 {
     const QString suffix = scale == 1 ? QString() : QStringLiteral("@%1x").arg(scale);
     bool ok = true;
-    auto write = [&](const QImage &img, const QString &name, const char *format, bool progressive = false) {
-        ok &= save(img, out.filePath(name), format, progressive);
-        files << name;
+    auto write = [&](const QImage &img, const QString &name, const char *format, bool worded,
+                     bool progressive = false) {
+        ok &= save(img, out.filePath(prefix + name), format, progressive);
+        drawn.files.append({prefix + name, worded ? language : QString()});
     };
     faces.clear();
     rewards.clear();
     for (int index = 1; index <= DeckSize; ++index) {
         // The catalogue runs by rank, and within a rank through the four suits.
         const int rank = (index - 1) / 4, suit = (index - 1) % 4;
+        const bool worded = rank >= FirstWorded;
+        if (wordedOnly && !worded)
+            continue;
         // Faces are opaque: the table behind a card never shows through.
         QImage face = render(71, 96, scale, [&](QPainter &g) { drawFace(g, rank, suit); }, QColor(212, 208, 200));
         face = face.convertToFormat(QImage::Format_RGB32);
-        write(face, FaceImageName(index) + suffix + ".png", "png");
+        write(face, FaceImageName(index) + suffix + ".png", "png", worded);
         QImage reward = render(284, 384, scale, [&](QPainter &g) { drawReward(g, rank, suit); }, Qt::white)
                             .convertToFormat(QImage::Format_RGB32);
-        write(reward, RewardImageName(index) + suffix + ".jpg", "jpeg", FaceImageName(index) == "imgDc");
+        write(reward, RewardImageName(index) + suffix + ".jpg", "jpeg", worded, FaceImageName(index) == "imgDc");
         faces << face;
         rewards << reward;
     }
-    back = render(71, 96, scale, drawBack, QColor(212, 208, 200)).convertToFormat(QImage::Format_RGB32);
-    write(back, "imgBack" + suffix + ".png", "png");
+    if (!wordedOnly) {
+        back = render(71, 96, scale, drawBack, QColor(212, 208, 200)).convertToFormat(QImage::Format_RGB32);
+        write(back, "imgBack" + suffix + ".png", "png", false);
+    }
     cover = render(284, 384, scale, drawCover, Qt::black).convertToFormat(QImage::Format_RGB32);
-    write(cover, "imgFon" + suffix + ".jpg", "jpeg");
+    write(cover, "imgFon" + suffix + ".jpg", "jpeg", true);
+    if (wordedOnly)
+        return ok;
     // The icon in 16 colours, as a classic desktop icon.
     QImage icon = render(32, 32, scale, drawIcon);
     if (scale == 1) {
@@ -631,9 +680,9 @@ bool drawDeck(const QDir &out, int scale, QStringList &files, QList<QImage> &fac
                              qRgb(220, 220, 220), qRgb(90, 20, 20), qRgb(250, 200, 200), qRgb(170, 170, 170)};
         QImage quant = rgb.convertToFormat(QImage::Format_Indexed8, table, Qt::ThresholdDither);
         icon = quant.convertToFormat(QImage::Format_ARGB32);
-        write(icon, "icon.ico", "ico");
+        write(icon, "icon.ico", "ico", false);
     }
-    write(icon, "icon" + suffix + ".png", "png");
+    write(icon, "icon" + suffix + ".png", "png", false);
     return ok;
 }
 
@@ -686,15 +735,39 @@ int main(int argc, char **argv)
     const QList<int> scales = cl.isSet(scaleOpt) ? QList<int>{qMax(1, cl.value(scaleOpt).toInt())} : QList<int>{1, 2};
     bool ok = true;
 
-    QStringList files;
-    QList<QImage> faces, rewards;
-    QImage back, cover;
-    // The last scale drawn is the one on the contact sheet: the first.
-    for (auto it = scales.crbegin(); it != scales.crend(); ++it)
-        ok &= drawDeck(out, *it, files, faces, rewards, back, cover);
+    // The game's own language first: its pictures are the whole set, and every
+    // other language's are the ones that carry words, drawn again.
+    Drawn drawn;
+    QList<QImage> faces, rewards, unused;
+    QImage back, cover, otherCover;
+    QMap<QString, QList<QImage>> aces; // each language's, for the installer's picture
+    for (const QString &language : Language::shipped()) {
+        const bool own = language == Language::Own;
+        Language::use(language);
+        takeWords();
+        QList<QImage> &f = own ? faces : unused;
+        if (!own)
+            QDir().mkpath(out.filePath(language));
+        // The last scale drawn is the one on the contact sheet: the first.
+        for (auto it = scales.crbegin(); it != scales.crend(); ++it)
+            ok &= drawDeck(out, *it, language, own ? QString() : language + '/', !own, drawn, f, own ? rewards : unused,
+                           back, own ? cover : otherCover);
+        aces[language] = f.mid(f.size() - 4);
+    }
+    Language::use(Language::Own);
     const int scale = scales.first();
-    if (cl.isSet(qrcOpt))
-        ok &= writeResourceList(cl.value(qrcOpt), files);
+    if (cl.isSet(qrcOpt)) {
+        // Every language's, to compile in; and beside it one a language, for
+        // the pictures' file of a browser, which fetches its language's alone.
+        const QString all = cl.value(qrcOpt);
+        QStringList every;
+        for (const auto &file : std::as_const(drawn.files))
+            every << file.first;
+        ok &= writeResourceList(all, every);
+        const QString stem = all.chopped(all.endsWith(".qrc") ? 4 : 0);
+        for (const QString &language : Language::shipped())
+            ok &= writeResourceList(stem + '-' + language + ".qrc", drawn.of(language));
+    }
 
     if (cl.isSet(iconsOpt)) {
         // The icon drawn afresh at each size from its shapes, not scaled from 32 pixels.
@@ -739,27 +812,33 @@ int main(int argc, char **argv)
     if (cl.isSet(installerOpt)) {
         // The installer's welcome and finish pages: a 164 x 314 strip (Modern
         // UI's size) of the table's curtain, with the four aces fanned on it
-        // and the game's icon above them.
-        QImage side(164, 314, QImage::Format_RGB32);
-        QPainter g(&side);
-        g.setRenderHint(QPainter::SmoothPixmapTransform);
-        g.setRenderHint(QPainter::Antialiasing);
-        // Only the curtain's folds at its left, without the sign in its middle.
-        g.drawImage(QRectF(side.rect()), cover, QRectF(0, 0, cover.width() / 5.0, cover.height()));
-        for (int i = 0; i < 4; ++i) {
+        // and the game's icon above them; one a language, for the aces' mark
+        // (FILE.bmp the game's own language's, FILE-LANG.bmp the others').
+        for (auto it = aces.cbegin(); it != aces.cend(); ++it) {
+            QImage side(164, 314, QImage::Format_RGB32);
+            QPainter g(&side);
+            g.setRenderHint(QPainter::SmoothPixmapTransform);
+            g.setRenderHint(QPainter::Antialiasing);
+            // Only the curtain's folds at its left, without the sign in its middle.
+            g.drawImage(QRectF(side.rect()), cover, QRectF(0, 0, cover.width() / 5.0, cover.height()));
+            for (int i = 0; i < 4; ++i) {
+                g.save();
+                g.translate(82, 330);
+                g.rotate(-12 + i * 8);
+                g.drawImage(QRectF(-35.5, -190, 71, 96), it.value()[i]);
+                g.restore();
+            }
             g.save();
-            g.translate(82, 330);
-            g.rotate(-12 + i * 8);
-            g.drawImage(QRectF(-35.5, -190, 71, 96), faces[32 + i]);
+            g.translate(50, 40);
+            g.scale(2, 2);
+            drawIcon(g);
             g.restore();
+            g.end();
+            QString path = cl.value(installerOpt);
+            if (it.key() != Language::Own)
+                path = path.chopped(path.endsWith(".bmp") ? 4 : 0) + '-' + it.key() + ".bmp";
+            ok &= save(side, path, "bmp");
         }
-        g.save();
-        g.translate(50, 40);
-        g.scale(2, 2);
-        drawIcon(g);
-        g.restore();
-        g.end();
-        ok &= save(side, cl.value(installerOpt), "bmp");
     }
 
     if (cl.isSet(sheetOpt)) {
