@@ -116,11 +116,22 @@ if ($what eq 'extract') {
 } elsif ($what eq 'nsis') {
     my @languages = ('ru', grep { $_ ne 'ru' } map { language($_) } sort @ARGV);
     print "; The installer's languages, from translations/: made by tools/catalogues.pl.\n";
+    my %names;
     for my $l (@languages) {
         my $name = $nsis{$l} // $nsis{(split /_/, $l)[0]} // die "catalogues: no NSIS language for $l\n";
+        $names{$l} = $name;
         print "!insertmacro MUI_LANGUAGE \"$name\"\n";
         print "LangString GameLanguage \${LANG_\U$name\E} \"$l\"\n";
     }
+    # The side picture's aces carry the language's marks: each language but
+    # Russian puts its own (SIDE-LANG.bmp beside SIDE.bmp) in the default's place.
+    print "!macro SIDE_PICTURE STEM\n";
+    for my $l (grep { $_ ne 'ru' } @languages) {
+        print "    \${If} \$LANGUAGE == \${LANG_\U$names{$l}\E}\n";
+        print "        File \"/oname=\$PLUGINSDIR\\modern-wizard.bmp\" \"\${STEM}-$l.bmp\"\n";
+        print "    \${EndIf}\n";
+    }
+    print "!macroend\n";
 } else {
     die "usage: catalogues.pl extract FILE... | fill INDEX.html TS... | nsis TS...\n";
 }

@@ -87,14 +87,14 @@ echo "windows: $out/$name.zip ($(du -k "$out/$name.zip" | cut -f1) KiB)"
     (cd "$stage" && find . -type f | sed 's|^\./||; s|/|\\|g') | LC_ALL=C sort | sed 's|^|    Delete "$INSTDIR\\|; s|$|"|'
     (cd "$stage" && find . -mindepth 1 -type d | sed 's|^\./||; s|/|\\|g') | LC_ALL=C sort -r | sed 's|^|    RMDir "$INSTDIR\\|; s|$|"|'
 } >"$out/uninstall.nsh"
-# The welcome and finish pages' side picture, drawn from the game's art.
+# The welcome and finish pages' side picture, drawn from the game's art, one a language.
 art=$(mktemp -d)
 QT_QPA_PLATFORM=offscreen build/tools/artgen/morvast-artgen --scale 1 --installer-side "$out/installer-side.bmp" "$art" >/dev/null 2>&1
 rm -rf "$art"
 # The installer keeps the picture's file time, as it does every file's.
-touch -d "@$stamp" "$out/installer-side.bmp"
+touch -d "@$stamp" "$out"/installer-side*.bmp
 # The installer speaks each language that the game has a catalogue for.
 perl tools/catalogues.pl nsis translations/morvast_*.ts >"$out/languages.nsh"
-makensis -V2 -DVERSION="$version" -DSIDE="$out/installer-side.bmp" -DSTAGE="$stage" -DOUTFILE="$out/morvast-$version-setup.exe" \
+makensis -V2 -DVERSION="$version" -DSIDE="$out/installer-side.bmp" -DSIDE_STEM="$out/installer-side" -DSTAGE="$stage" -DOUTFILE="$out/morvast-$version-setup.exe" \
     -DICON="$out/src/morvast.ico" -DUNINSTALL_LIST="$out/uninstall.nsh" -DLANGUAGES="$out/languages.nsh" packaging/windows/morvast.nsi
 echo "windows: $out/morvast-$version-setup.exe ($(du -k "$out/morvast-$version-setup.exe" | cut -f1) KiB)"

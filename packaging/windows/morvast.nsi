@@ -6,8 +6,8 @@
 ; %LOCALAPPDATA%\Programs\Morvast; the game starts, from the Start-menu
 ; shortcut or the finish page, in %LOCALAPPDATA%\Morvast, where its save folder
 ; lives, apart from the program. Uninstalling leaves the collections.
-;   makensis -DVERSION=1.0 -DSTAGE=DIR -DOUTFILE=FILE -DICON=FILE -DSIDE=FILE.bmp -DUNINSTALL_LIST=FILE
-;            -DLANGUAGES=FILE morvast.nsi
+;   makensis -DVERSION=1.0 -DSTAGE=DIR -DOUTFILE=FILE -DICON=FILE -DSIDE=STEM.bmp -DSIDE_STEM=STEM
+;            -DUNINSTALL_LIST=FILE -DLANGUAGES=FILE morvast.nsi
 ; LANGUAGES (tools/catalogues.pl nsis) names a language file of NSIS's for
 ; each catalogue, Russian first, and the game's language that each keeps.
 Unicode true
@@ -17,6 +17,7 @@ Target amd64-unicode
 SetCompressor /SOLID lzma
 RequestExecutionLevel user
 !include "MUI2.nsh"
+!include "LogicLib.nsh"
 
 ; The title comes from the language file: "Установка Morvast", "Morvast Setup".
 Name "Morvast"
@@ -28,12 +29,14 @@ InstallDir "$LOCALAPPDATA\Programs\Morvast"
 
 !define MUI_ICON "${ICON}"
 !define MUI_UNICON "${ICON}"
-; The welcome and finish pages show the game's own art (164 x 314).
+; The welcome and finish pages show the game's own art (164 x 314), drawn
+; for each language (STEM-LANG.bmp): its aces carry the language's marks.
 !define MUI_WELCOMEFINISHPAGE_BITMAP "${SIDE}"
 !define MUI_FINISHPAGE_RUN
 !define MUI_FINISHPAGE_RUN_FUNCTION StartGame
 ; Modern UI gives each page the caption " ", which NSIS adds to the window's
 ; title: each page puts the language file's title back as it is shown.
+!define MUI_PAGE_CUSTOMFUNCTION_PRE SidePicture
 !define MUI_PAGE_CUSTOMFUNCTION_SHOW SetupTitle
 !insertmacro MUI_PAGE_WELCOME
 !define MUI_PAGE_CUSTOMFUNCTION_SHOW SetupTitle
@@ -60,6 +63,11 @@ FunctionEnd
 
 Function un.onInit
     !insertmacro MUI_UNGETLANGUAGE
+FunctionEnd
+
+; Before the welcome page loads its picture, which the finish page loads again.
+Function SidePicture
+    !insertmacro SIDE_PICTURE "${SIDE_STEM}"
 FunctionEnd
 
 Function SetupTitle

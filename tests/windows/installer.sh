@@ -4,7 +4,8 @@
 # The installer under Wine, for the current user, as a player meets it:
 #  - its language page first, where Russian is chosen by keys; then its window
 #    is "Установка Morvast", the first page is kept as a picture, and cancelled
-#    by keys nothing is installed;
+#    by keys nothing is installed; in English its window is "Morvast Setup"
+#    and its side strip the English picture;
 #  - installed through its pages by keys, the finish page's ticked box starting
 #    the game in the players' folder, never beside the program;
 #  - uninstalled and installed again silently, which starts no game; the
@@ -61,13 +62,46 @@ focused_window 'Installer Language' >/dev/null || exit 1
 import -window root -crop 1280x1024+0+0 "$build/installer-language-page.png"
 say "the installer's language page first; in $build/installer-language-page.png"
 choose_russian || exit 1
-setup_window >/dev/null || exit 1
+russian=$(setup_window) || exit 1
 import -window root -crop 1280x1024+0+0 "$build/installer-first-page.png"
+eval "$(xdotool getwindowgeometry --shell "$russian" | sed 's/^/RU_/')"
 say "the installer's window «Установка Morvast»; its first page in $build/installer-first-page.png"
 xdotool key Escape
 wait_gone "$pid" || { say "the installer did not close on Escape"; exit 1; }
 [ ! -e "$program" ] || { say "a cancelled installer left $program"; exit 1; }
 say "cancelled by Escape: nothing installed"
+
+# In English its window is "Morvast Setup", and the welcome page's side strip
+# is the English picture: the Russian one but for the aces' marks.
+(exec wine "$setup" </dev/null >"$scratch/setup-cancel-en.log" 2>&1) & pid=$!
+focused_window 'Installer Language' >/dev/null || exit 1
+xdotool key Return
+english=$(focused_window 'Morvast Setup') || exit 1
+import -window root -crop 1280x1024+0+0 "$build/installer-first-page-en.png"
+eval "$(xdotool getwindowgeometry --shell "$english" | sed 's/^/EN_/')"
+marks=$(compare -metric AE "$build/installer-side.bmp" "$build/installer-side-en.bmp" null: 2>&1 || true)
+[ "$marks" -gt 0 ] && [ "$marks" -lt $(( 164 * 314 / 50 )) ] 2>/dev/null ||
+    { say "the English side picture differs from the Russian in $marks pixels, not in the aces' marks alone"; exit 1; }
+# Which side picture the page at PNG shows in its window at X,Y: the nearer,
+# as Wine scales the strip to its dialog units.
+shown_side() { # PNG X Y
+    local w h
+    w=$(convert "$1" -crop "400x1+$2+$(( $3 + 2 ))" +repage txt:- | awk -F'[ :,()]+' 'NR > 1 && $3 > 200 && $4 > 200 && $5 > 200 {print $1; exit}')
+    h=$(convert "$1" -crop "1x600+$(( $2 + 2 ))+$3" +repage txt:- | awk -F'[ :,()]+' 'NR > 1 && $3 > 200 && $4 > 200 && $5 > 200 {print $2; exit}')
+    convert "$1" -crop "${w}x$h+$2+$3" +repage "$scratch/strip.png"
+    for language in ru en; do
+        local bmp=$build/installer-side.bmp
+        [ $language = ru ] || bmp=$build/installer-side-$language.bmp
+        convert "$bmp" -resize "${w}x$h!" "$scratch/side.png"
+        echo "$(compare -metric RMSE "$scratch/strip.png" "$scratch/side.png" null: 2>&1 | cut -d' ' -f1) $language"
+    done | sort -g | head -n 1 | cut -d' ' -f2
+}
+ru_side=$(shown_side "$build/installer-first-page.png" "$RU_X" "$RU_Y")
+en_side=$(shown_side "$build/installer-first-page-en.png" "$EN_X" "$EN_Y")
+[ "$ru_side/$en_side" = ru/en ] || { say "the side strips shown are the $ru_side and $en_side pictures, not ru and en"; exit 1; }
+say "in English the window «Morvast Setup», its side strip the English picture ($marks pixels apart from the Russian); in $build/installer-first-page-en.png"
+xdotool key Escape
+wait_gone "$pid" || { say "the English installer did not close on Escape"; exit 1; }
 
 # Through its pages by keys: Russian, Enter leaves the welcome page, Enter
 # installs, Enter on the finish page starts the game.

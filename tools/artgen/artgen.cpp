@@ -738,19 +738,19 @@ int main(int argc, char **argv)
     // The game's own language first: its pictures are the whole set, and every
     // other language's are the ones that carry words, drawn again.
     Drawn drawn;
-    QList<QImage> faces, rewards, unused;
+    QList<QImage> faces, rewards, otherFaces, otherRewards;
     QImage back, cover, otherCover;
     QMap<QString, QList<QImage>> aces; // each language's, for the installer's picture
     for (const QString &language : Language::shipped()) {
         const bool own = language == Language::Own;
         Language::use(language);
         takeWords();
-        QList<QImage> &f = own ? faces : unused;
+        QList<QImage> &f = own ? faces : otherFaces;
         if (!own)
             QDir().mkpath(out.filePath(language));
         // The last scale drawn is the one on the contact sheet: the first.
         for (auto it = scales.crbegin(); it != scales.crend(); ++it)
-            ok &= drawDeck(out, *it, language, own ? QString() : language + '/', !own, drawn, f, own ? rewards : unused,
+            ok &= drawDeck(out, *it, language, own ? QString() : language + '/', !own, drawn, f, own ? rewards : otherRewards,
                            back, own ? cover : otherCover);
         aces[language] = f.mid(f.size() - 4);
     }
