@@ -6,7 +6,9 @@
 #include <QtWidgets>
 #include <QApplication>
 #include <QMdiSubWindow>
+#ifdef QT_TESTLIB_LIB
 #include <QtTest>
+#endif
 #include <functional>
 #include <memory>
 
@@ -84,6 +86,7 @@ struct Harness {
         return window(screen)->widget()->findChild<T *>(name);
     }
 
+#ifdef QT_TESTLIB_LIB // a probe built without Qt's test library clicks nothing
     void click(const QString &screen, const QString &button)
     {
         auto *b = control<QAbstractButton>(screen, button);
@@ -92,6 +95,7 @@ struct Harness {
         QTest::mouseClick(b, Qt::LeftButton);
         settle();
     }
+#endif
 
     // Types any text, Cyrillic included, as key presses carrying it
     // (QTest::keyClicks knows only ASCII).

@@ -73,6 +73,18 @@ try {
     }
     await page.close();
     step('the overflow is caught and ends in the game\'s message');
+
+    // Every screen's texts fit, in every language, as the browser draws the
+    // faces the page carries; the probe beside the overflow's measures them.
+    const fit = await browser.openPage(new URL('morvast-fit-probe.html', probe).href);
+    await fit.until("typeof qtLoader !== 'undefined' && qtLoader.status === 'Exited'", 120000, 'the fit probe to end');
+    const fitCode = await fit.eval('qtLoader.exitCode');
+    const measured = fit.console.filter((l) => /^(fit |[a-z]+: )/.test(l)).join('\n');
+    check(fitCode === 3, `texts do not fit in the browser (${fitCode}):\n${measured}`);
+    if (engine !== 'webkit')
+      check(/fit en: 0 problems/.test(measured) && /fit ru: 0 problems/.test(measured), `the fit probe said: ${measured}`);
+    await fit.close();
+    step('every screen\'s texts fit in every language');
   }
 
   let page = await open(browser, site);
