@@ -36,7 +36,7 @@ perl tools/catalogues.pl fill packaging/web/index.html translations/morvast_*.ts
     >"$site/index.html"
 install -m644 packaging/web/morvast.webmanifest "$site/"
 install -D -m644 -t "$site/page" packaging/web/page/*.js
-install -m644 "$out/src/morvast.js" "$out/src/morvast.wasm" "$out/src/qtloader.js" "$out/cards.rcc" "$site/"
+install -m644 "$out/src/morvast.js" "$out/src/morvast.wasm" "$out/src/qtloader.js" "$out"/cards-*.rcc "$site/"
 install -m644 "$out/icons/morvast-64.png" "$site/morvast.png"
 # The installed app's icons, drawn from the same design.
 art=$(mktemp -d)

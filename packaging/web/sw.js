@@ -11,6 +11,11 @@ const Folder = new URL('./', self.location).href;
 // Named by the folder too: two copies of the site under one origin (a game and
 // its beta) each keep their own set.
 const Kept = `morvast ${Version} ${Folder}`;
+// The card pictures are a file a language (cards-LANG.rcc), and a set keeps
+// one: the language's whose pictures the page fetched last, else the one the
+// first visit named in the worker's address.
+const pictures = /^cards-([^/]+)\.rcc$/;
+const firstLanguage = new URL(self.location).searchParams.get('language') || 'ru';
 
 const hex = (buffer) => [...new Uint8Array(buffer)].map((b) => b.toString(16).padStart(2, '0')).join('');
 
@@ -27,13 +32,15 @@ self.addEventListener('install', (event) => {
     // this build's already, and a failed install must not delete it.
     const had = await caches.has(Kept);
     const cache = await caches.open(Kept);
+    const language = await languageKept() ?? firstLanguage;
+    const keeps = (file) => !pictures.test(file) || file === `cards-${language}.rcc`;
     // The page is asked for at the address a player opened it by (the folder,
     // mostly), which is the one the browser holds.
     const page = (await self.clients.matchAll({ type: 'window', includeUncontrolled: true }))
       .map((client) => new URL(client.url))
       .find((u) => u.origin + u.pathname === Folder || u.origin + u.pathname === new URL('index.html', Folder).href);
     try {
-      await Promise.all(Object.entries(Files).map(async ([file, sha256]) => {
+      await Promise.all(Object.entries(Files).filter(([file]) => keeps(file)).map(async ([file, sha256]) => {
         const url = new URL(file, Folder);
         const kept = had && await cache.match(url);
         if (kept && !kept.redirected)
@@ -82,6 +89,33 @@ const sweep = async (unlessNewer = false) => {
     if (await ours(name))
       await caches.delete(name);
 };
+// The language of the pictures that this folder's sets keep, the newest first.
+const languageKept = async () => {
+  for (const name of (await caches.keys()).reverse())
+    if (name === Kept || name.endsWith(` ${Folder}`))
+      for (const request of await (await caches.open(name)).keys()) {
+        const file = request.url.startsWith(Folder) && decodeURIComponent(request.url.slice(Folder.length));
+        if (file && pictures.test(file))
+          return file.match(pictures)[1];
+      }
+  return undefined;
+};
+// Pictures the set lacks (a language chosen since) come from the network and,
+// once checked, take the place of the other language's in the set.
+const keepPictures = async (file, response) => {
+  const body = await response.clone().arrayBuffer();
+  if (!response.ok || hex(await crypto.subtle.digest('SHA-256', body)) !== Files[file] || !await caches.has(Kept))
+    return;
+  const cache = await caches.open(Kept);
+  const { status, statusText, headers } = response;
+  await cache.put(new URL(file, Folder), new Response(body, { status, statusText, headers }));
+  for (const request of await cache.keys()) {
+    const other = decodeURIComponent(request.url.slice(Folder.length));
+    if (pictures.test(other) && other !== file)
+      await cache.delete(request);
+  }
+};
+
 self.addEventListener('activate', (event) => {
   event.waitUntil(sweep().then(() => self.clients.claim()));
 });
@@ -97,8 +131,14 @@ self.addEventListener('fetch', (event) => {
   // Looked up, never opened: opening would make the set again, empty, where
   // a newer worker has just deleted it (a fetch that reached this worker as
   // the newer one took over).
-  event.respondWith(caches.match(new URL(file, Folder), { cacheName: Kept })
-    .then((kept) => kept || fetch(event.request)));
+  event.respondWith(caches.match(new URL(file, Folder), { cacheName: Kept }).then(async (kept) => {
+    if (kept)
+      return kept;
+    const response = await fetch(event.request);
+    if (pictures.test(file))
+      event.waitUntil(keepPictures(file, response));
+    return response;
+  }));
   // Each start sweeps again, while no newer worker is on its way (its set is
   // no older one): an older set that came back empty after the sweep on
   // taking over (seen in Chromium 150) goes at the next start.

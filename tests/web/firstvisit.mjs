@@ -28,15 +28,19 @@ import { gzip, serve } from './server.mjs';
 const [siteDir, artDir, out] = process.argv.slice(2);
 const shot = (page, name) => shotIn(page, out, `firstvisit-${name}`);
 
-// The site's files (the copies compressed for hosts are no part of it), and
-// its size with each file compressed alone by gzip -9.
+// The site's files that a visit in Russian needs (the copies compressed for
+// hosts are no part of it, nor other languages' pictures), and their size
+// with each file compressed alone by gzip -9.
 function files(dir) {
   return readdirSync(dir).flatMap((name) => {
     const path = join(dir, name);
     return statSync(path).isDirectory() ? files(path) : /\.(gz|br)$/.test(name) ? [] : [path];
   });
 }
-const site = files(siteDir).map((f) => relative(siteDir, f));
+const otherPictures = (f) => /^cards-.*\.rcc$/.test(f) && f !== 'cards-ru.rcc';
+const everyFile = files(siteDir).map((f) => relative(siteDir, f));
+const site = everyFile.filter((f) => !otherPictures(f));
+check(everyFile.some(otherPictures), 'the site has no pictures of another language');
 const siteGzip = site.reduce((sum, f) => sum + gzip(readFileSync(join(siteDir, f))).length, 0);
 
 // The build's pictures of a card's face and back, as the table draws them at
@@ -70,11 +74,11 @@ function find(png) {
 // Another build's pictures: this build's file with one byte changed.
 const other = join(out, 'other-pictures');
 mkdirSync(other, { recursive: true });
-const changed = readFileSync(join(siteDir, 'cards.rcc'));
+const changed = readFileSync(join(siteDir, 'cards-ru.rcc'));
 changed[changed.length >> 1] ^= 1;
-writeFileSync(join(other, 'cards.rcc'), changed);
+writeFileSync(join(other, 'cards-ru.rcc'), changed);
 
-const Pictures = '/site/cards.rcc';
+const Pictures = '/site/cards-ru.rcc';
 const server = await serve({ '/site/': siteDir, '/other/': other });
 server.hold(Pictures);
 const browser = await launch({ width: 1000, height: 700 });
@@ -125,6 +129,8 @@ try {
   check(twice.length === 0, `sent whole twice: ${twice}`);
   const missing = site.filter((f) => !whole.includes(f));
   check(missing.length === 0, `never sent: ${missing}`);
+  const others = server.requests.filter((r) => otherPictures(r.slice('/site/'.length)));
+  check(others.length === 0, `another language's pictures were asked for: ${others}`);
   const ratio = server.sent / siteGzip;
   check(ratio <= 1.05, `the first visit sent ${server.sent} bytes, ${ratio.toFixed(3)} times the site's ${siteGzip} with gzip`);
   step(`a first visit sent ${server.sent} bytes, ${ratio.toFixed(3)} × the site's ${siteGzip} with gzip ` +
@@ -147,7 +153,7 @@ try {
   check(message.includes('хранятся в этом браузере'), `the page's message: "${message}"`);
   const faults = [
     ['a host that misses the file', () => server.missing.add(Pictures), () => server.missing.delete(Pictures), 'сайт ответил ошибкой 404'],
-    ["another build's file", () => { server.redirects[Pictures] = '/other/cards.rcc'; }, () => { delete server.redirects[Pictures]; },
+    ["another build's file", () => { server.redirects[Pictures] = '/other/cards-ru.rcc'; }, () => { delete server.redirects[Pictures]; },
      'с сайта пришли картинки другой версии игры'],
     ['the network gone', () => server.stop(), () => server.start(), 'нет связи с сайтом'],
   ];

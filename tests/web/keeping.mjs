@@ -201,6 +201,18 @@ try {
   const name = Buffer.from('morvast-build');
   appendFileSync(join(second, 'morvast.wasm'), Buffer.concat([Buffer.from([0, name.length + 2, name.length]), name, Buffer.from('2')]));
   const version = execFileSync('bash', [join(top, 'tools/web-offline.sh'), second], { encoding: 'utf8' }).trim();
+  // The set in use holds English pictures, as after English chosen in the bar:
+  // the new version keeps those, whatever language the worker's address names.
+  const keptPictures = (set) => `caches.open(${set}).then((s) => s.keys())
+    .then((k) => k.map((r) => r.url.split('/').pop()).filter((f) => /^cards-.*\.rcc$/.test(f)).join())`;
+  const swapped = await page.eval(`(async () => {
+    const [set] = await caches.keys(), kept = await caches.open(set);
+    const picture = (language) => new URL(\`cards-\${language}.rcc\`, document.baseURI).href;
+    await kept.put(picture('en'), await fetch(picture('en'), { cache: 'no-store' }));
+    await kept.delete(picture('ru'));
+    return ${keptPictures('set')};
+  })()`);
+  check(swapped === 'cards-en.rcc', `the set in use holds ${swapped}`);
   server.routes['/site/'] = second;
   // The browser's own look for a newer version (the page asks when the tab
   // comes back into view).
@@ -217,6 +229,8 @@ try {
   })()`, 180000, 'the page to say that a new version is ready');
   const newSet = `morvast ${version} ${site}`;
   await page.until(`caches.keys().then((k) => k.join() === ${JSON.stringify(newSet)})`, 180000, 'the new set to take over');
+  const newPictures = await page.eval(keptPictures(JSON.stringify(newSet)));
+  check(newPictures === 'cards-en.rcc', `the new set keeps the pictures ${newPictures}, not the last set's English`);
   await stakeFirstCard(page, 'table of the first build after the update arrived');
   await page.key('Enter');
   await sleep(500);
@@ -235,8 +249,12 @@ try {
   const sets = await page.eval('caches.keys()');
   check(sets.join() === newSet && !firstSets.includes(sets[0]), `sets after the update: ${sets} (before: ${firstSets})`);
   check(same(await stored(page), beforeUpdate), 'the update changed the collections');
+  // The Russian page fetched its own pictures, which took the English ones' place.
+  await page.until(`${keptPictures(JSON.stringify(newSet))}.then((k) => k === 'cards-ru.rcc')`, 60000,
+                   'the set to keep the Russian pictures the page fetched');
   step(`the next start runs the second build entire${early ? '' : ' (its page and script; WebKit\'s WebAssembly unseen)'}; ` +
-       'the first set is gone; the collections are untouched');
+       'the first set is gone; the collections are untouched; the set keeps the pictures of the last set\'s ' +
+       'language, then those the page fetched');
 
   // A refused Web Lock: the page says why the game cannot start.
   if (early) {

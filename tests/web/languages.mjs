@@ -29,6 +29,28 @@ async function speaks(page) {
   check(game.includes(said[language].game), `the page speaks ${language}, the game says «${game}»`);
   return language;
 }
+// The pictures come in the language spoken, and the set the worker keeps holds
+// that language's alone.
+async function picturesOf(page, language) {
+  const file = `cards-${language}.rcc`;
+  await page.until(`performance.getEntriesByType('resource').some((e) => e.name.endsWith('/${file}'))`, 60000,
+                   `the ${language} pictures to be fetched`);
+  const fetched = await page.eval("performance.getEntriesByType('resource').map((e) => e.name).filter((n) => /cards-[^/]*\\.rcc$/.test(n))");
+  check(fetched.every((n) => n.endsWith(`/${file}`)), `in ${language} the page fetched ${fetched}`);
+  const kept = `caches.keys().then(async (names) => names.length === 1 ? (await (await caches.open(names[0])).keys())
+                  .map((r) => r.url).filter((u) => /cards-[^/]*\\.rcc$/.test(u)) : names)`;
+  try {
+  await page.until(`${kept}.then((k) => k.length === 1 && k[0].endsWith('/${file}'))`, 120000,
+                   `the kept set to hold the ${language} pictures alone`);
+  } catch (e) {
+    console.log(await page.eval(`(async () => { const r = await navigator.serviceWorker.getRegistration();
+  const sets = await caches.keys();
+  const files = await Promise.all(sets.map(async (n) => (await (await caches.open(n)).keys()).map((q) => q.url).filter((u) => u.includes('.rcc'))));
+  return JSON.stringify({ sets, files, active: r?.active?.scriptURL, waiting: r?.waiting?.scriptURL, installing: r?.installing?.scriptURL,
+    ctl: navigator.serviceWorker.controller?.scriptURL, note: document.getElementById('note').textContent }); })()`));
+    throw e;
+  }
+}
 async function choose(page, language) {
   await page.eval(`(() => { const s = document.getElementById('language');
                             s.value = ${JSON.stringify(language)}; s.dispatchEvent(new Event('change')); })()`);
@@ -49,15 +71,18 @@ if (engine !== 'webkit') {
 cases.push(['the bar\'s choice', async (browser) => {
   let page = await open(browser, site);
   const first = await speaks(page);
+  await picturesOf(page, first);
   const other = first === 'ru' ? 'en' : 'ru';
   await choose(page, other);
   await page.until(`document.documentElement.lang === ${JSON.stringify(other)}`, 60000, 'the page to start again');
   await started(page);
   check(await speaks(page) === other, `chosen ${other}, not spoken`);
+  await picturesOf(page, other);
   await page.reload();
   await started(page);
   check(await speaks(page) === other, `${other} was not kept for the next visit`);
-  step(`${engine}: the bar's ${other} is spoken at once, by the page and the game, and kept`);
+  step(`${engine}: the bar's ${other} is spoken at once, by the page and the game, and kept; the pictures ` +
+       'fetched and kept are the language\'s alone');
 
   // In a match the match goes on: the page stays as it is and says so.
   await page.type('Polyglot');

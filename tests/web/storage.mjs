@@ -69,7 +69,7 @@ function linuxFile(name) {
 const text = (page, id) => page.eval(`document.getElementById('${id}').textContent`);
 
 // Another build: its pictures differ by a byte.
-const anotherVersion = (name) => anotherBuild(siteDir, join(out, name), 'cards.rcc', (pictures) => {
+const anotherVersion = (name) => anotherBuild(siteDir, join(out, name), 'cards-ru.rcc', (pictures) => {
   pictures[pictures.length >> 1] ^= 1;
   return pictures;
 });
@@ -244,7 +244,7 @@ const cases = [
       const fetch = window.fetch;
       const held = new Promise((resolve) => { window.releasePictures = resolve; });
       window.fetch = function (input, init) {
-        return String(input.url || input).endsWith('cards.rcc') ? held.then(() => fetch.call(this, input, init))
+        return String(input.url || input).endsWith('cards-ru.rcc') ? held.then(() => fetch.call(this, input, init))
           : fetch.call(this, input, init);
       };
     })()`;

@@ -1,14 +1,15 @@
 // SPDX-FileCopyrightText: 2026 The Morvast developers
 // SPDX-License-Identifier: GPL-3.0-or-later
-// The card pictures: one file of the site, fetched once the first screen is
-// up, so that the first screen waits for nothing it does not show. The game
-// takes the file only if it is its own build's (it knows the file's hash);
+// The card pictures: one file of the site for each language (some pictures
+// carry words), fetched once the first screen is up, so that the first screen
+// waits for nothing it does not show. The game takes the file only if it is
+// its own build's and language's (it knows the file's hash);
 // until then each picture's place says that it is coming. A fetch that fails
 // is tried again, with growing pauses and at once when the browser is back
 // online, and the strip says so on a line of its own; the tries end with the
 // game.
 import { line } from './notes.js';
-import { tr } from './texts.js';
+import { code, tr } from './texts.js';
 
 // Until the pause is over, the browser is back online, or the game has ended.
 const sleep = (ms, ended) => new Promise((resolve) => {
@@ -44,7 +45,7 @@ export async function fetchPictures(module, ended) {
     for (let pause = 2000; !ended.aborted; pause = Math.min(pause * 2, 60000)) {
       let why;
       try {
-        const response = await fetch('cards.rcc', { cache, signal: ended });
+        const response = await fetch(`cards-${code}.rcc`, { cache, signal: ended });
         if (!response.ok)
           throw new Error(tr('сайт ответил ошибкой %1', response.status));
         const bytes = new Uint8Array(await response.arrayBuffer());

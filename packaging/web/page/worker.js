@@ -8,7 +8,7 @@
 // that finds a newer set still waiting as it starts lets it take over before
 // any of the game is loaded.
 import { note } from './notes.js';
-import { tr } from './texts.js';
+import { code, tr } from './texts.js';
 
 const workers = navigator.serviceWorker;
 
@@ -32,7 +32,15 @@ export async function takeNewerVersion(loadState) {
 export function keepOffline() {
   if (!workers)
     return;
-  workers.register('sw.js', { updateViaCache: 'none' }).then((registration) => {
+  // The first visit's language goes in the worker's address, whose set keeps
+  // that language's pictures. Later visits keep the address the worker has
+  // (a new address is a new worker, which WebKit may never install): its set
+  // follows the pictures that a language chosen later fetches.
+  const first = `sw.js?language=${encodeURIComponent(code)}`;
+  workers.getRegistration().then((known) => {
+    const worker = known && (known.active || known.waiting || known.installing);
+    return workers.register(worker ? new URL(worker.scriptURL).href : first, { updateViaCache: 'none' });
+  }).then((registration) => {
     const ready = (worker) => {
       const tell = () => {
         if (worker.state === 'installed' && workers.controller) {
