@@ -24,7 +24,7 @@ void collectNames(QAccessibleInterface *iface, QStringList &names, int depth = 0
 }
 
 struct Desk : Harness {
-    Desk()
+    explicit Desk(const QString &language = Language::Own) : Harness(CardPictures::Start::Here, language)
     {
         main->MDIForm_Load();
         settle();
@@ -82,9 +82,19 @@ struct Desk : Harness {
 class TstDesktop : public QObject {
     Q_OBJECT
 private slots:
+    // The same keys in every language: only what the player reads follows it.
+    void wholeMatchWithTheKeyboard_data()
+    {
+        QTest::addColumn<QString>("language");
+        QTest::addColumn<QString>("winButton");
+        QTest::newRow("ru") << "ru" << "Ура";
+        QTest::newRow("en") << "en" << "Hooray!";
+    }
     void wholeMatchWithTheKeyboard()
     {
-        Desk d;
+        QFETCH(QString, language);
+        QFETCH(QString, winButton);
+        Desk d(language);
         QCOMPARE(d.focus()->objectName(), QStringLiteral("cmbReg"));
         Harness::typeText(d.focus(), QStringLiteral("Клава"));
         d.rnd.endless = true;
@@ -93,10 +103,10 @@ private slots:
         QCOMPARE(d.visibleScreens(), QStringList{"frmCard"});
 
         d.key(Qt::Key_Down, "card list");
-        QCOMPARE(d.control<QListWidget>("frmCard", "lsbCard")->selectedItems().first()->text(), CardName(1));
-        QCOMPARE(d.control<QLabel>("frmCard", "imgCard")->accessibleName(), CardName(1));
+        QCOMPARE(d.control<QListWidget>("frmCard", "lsbCard")->selectedItems().first()->text(), CardTitle(CardName(1)));
+        QCOMPARE(d.control<QLabel>("frmCard", "imgCard")->accessibleName(), CardTitle(CardName(1)));
         d.key(Qt::Key_Down, "card list");
-        QCOMPARE(d.control<QLabel>("frmCard", "imgCard")->accessibleName(), CardName(2));
+        QCOMPARE(d.control<QLabel>("frmCard", "imgCard")->accessibleName(), CardTitle(CardName(2)));
         d.key(Qt::Key_Tab, "card list");
         QCOMPARE(d.focus()->objectName(), QStringLiteral("CmbGo"));
         d.rnd.values.append(0.0f); // the computer stakes 7 буби
@@ -125,6 +135,7 @@ private slots:
         }
         QCOMPARE(d.visibleScreens(), (QStringList{"frmGame", "FrmVins"}));
         QCOMPARE(d.focus()->objectName(), QStringLiteral("cmbYes"));
+        QCOMPARE(qobject_cast<QPushButton *>(d.focus())->text(), winButton);
         d.key(Qt::Key_Return, "Ура");
         QCOMPARE(d.visibleScreens(), QStringList{"frmCard"});
         QCOMPARE(d.control<QListWidget>("frmCard", "lsbCard")->count(), 5);
