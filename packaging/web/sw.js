@@ -12,7 +12,7 @@ const Folder = new URL('./', self.location).href;
 // its beta) each keep their own set.
 const Kept = `morvast ${Version} ${Folder}`;
 // The card pictures are a file a language (cards-LANG.rcc), and a set keeps
-// one: the language's whose pictures the page fetched last, else the one the
+// one: the language's whose pictures the page took last, else the one the
 // first visit named in the worker's address.
 const pictures = /^cards-([^/]+)\.rcc$/;
 const firstLanguage = new URL(self.location).searchParams.get('language') || 'ru';
@@ -75,6 +75,8 @@ self.addEventListener('install', (event) => {
 self.addEventListener('message', (event) => {
   if (event.data === 'take')
     event.waitUntil(self.skipWaiting());
+  else if (typeof event.data?.pictures === 'string')
+    event.waitUntil(keepPictures(event.data.pictures).catch(() => {})); // offline: kept as they are
 });
 // In use: the first visit's page is served from now on too, and this
 // folder's older sets go (an older build named its set 'morvast-' and a hash
@@ -100,15 +102,24 @@ const languageKept = async () => {
       }
   return undefined;
 };
-// Pictures the set lacks (a language chosen since) come from the network and,
-// once checked, take the place of the other language's in the set.
-const keepPictures = async (file, response) => {
-  const body = await response.clone().arrayBuffer();
-  if (!response.ok || hex(await crypto.subtle.digest('SHA-256', body)) !== Files[file] || !await caches.has(Kept))
+// The page says which language's pictures it took, once they are in (a
+// language chosen since the set was made, or fetched before this worker
+// served the page): the set keeps those, checked, in the other language's
+// place. The page has just fetched them: they come from the browser's cache.
+const keepPictures = async (language) => {
+  const file = `cards-${language}.rcc`;
+  if (!Object.hasOwn(Files, file) || !await caches.has(Kept))
     return;
   const cache = await caches.open(Kept);
-  const { status, statusText, headers } = response;
-  await cache.put(new URL(file, Folder), new Response(body, { status, statusText, headers }));
+  const url = new URL(file, Folder);
+  if (!await cache.match(url)) {
+    const response = await fetch(url);
+    const body = await response.arrayBuffer();
+    if (!response.ok || hex(await crypto.subtle.digest('SHA-256', body)) !== Files[file])
+      return;
+    const { status, statusText, headers } = response;
+    await cache.put(url, new Response(body, { status, statusText, headers }));
+  }
   for (const request of await cache.keys()) {
     const other = decodeURIComponent(request.url.slice(Folder.length));
     if (pictures.test(other) && other !== file)
@@ -131,14 +142,8 @@ self.addEventListener('fetch', (event) => {
   // Looked up, never opened: opening would make the set again, empty, where
   // a newer worker has just deleted it (a fetch that reached this worker as
   // the newer one took over).
-  event.respondWith(caches.match(new URL(file, Folder), { cacheName: Kept }).then(async (kept) => {
-    if (kept)
-      return kept;
-    const response = await fetch(event.request);
-    if (pictures.test(file))
-      event.waitUntil(keepPictures(file, response));
-    return response;
-  }));
+  event.respondWith(caches.match(new URL(file, Folder), { cacheName: Kept })
+    .then((kept) => kept || fetch(event.request)));
   // Each start sweeps again, while no newer worker is on its way (its set is
   // no older one): an older set that came back empty after the sweep on
   // taking over (seen in Chromium 150) goes at the next start.

@@ -34,9 +34,11 @@ export function keepOffline() {
     return;
   // The first visit's language goes in the worker's address, whose set keeps
   // that language's pictures. Later visits keep the address the worker has
-  // (a new address is a new worker, which WebKit may never install): its set
-  // follows the pictures that a language chosen later fetches.
+  // (a new address is a new worker, which WebKit may never install), and
+  // tell the worker in use whose pictures they took: its set keeps those.
   const first = `sw.js?language=${encodeURIComponent(code)}`;
+  // Not behind the registration, which WebKit may leave unsettled.
+  workers.ready.then((ready) => ready.active?.postMessage({ pictures: code }));
   workers.getRegistration().then((known) => {
     const worker = known && (known.active || known.waiting || known.installing);
     return workers.register(worker ? new URL(worker.scriptURL).href : first, { updateViaCache: 'none' });
