@@ -208,9 +208,21 @@ void announceFailure()
 {
     EM_ASM({ if (Module.morvast) Module.morvast.failing(); });
 }
+void describeScreens(const QByteArray &description)
+{
+    EM_ASM({ if (Module.morvast) Module.morvast.described(UTF8ToString($0, $1)); }, description.constData(),
+           int(description.size()));
+}
+void say(const QString &text)
+{
+    const QByteArray utf8 = text.toUtf8();
+    EM_ASM({ if (Module.morvast) Module.morvast.said(UTF8ToString($0, $1)); }, utf8.constData(), int(utf8.size()));
+}
 #else
 void announceEnd() {}
 void announceFailure() {}
+void describeScreens(const QByteArray &) {}
+void say(const QString &) {}
 #endif
 
 QStringList preferredLanguages()

@@ -39,6 +39,15 @@ inline constexpr bool PicturesFromThePage = true;
 inline constexpr bool PicturesFromThePage = false;
 #endif
 
+// Whether the page shows a screen reader the game's controls as elements of
+// its own (a browser's canvas has none); a desktop's screen reader reads the
+// windows themselves.
+#ifdef Q_OS_WASM
+inline constexpr bool MirrorsScreens = true;
+#else
+inline constexpr bool MirrorsScreens = false;
+#endif
+
 // Flushes Qt's buffer and the system's cache of an open file to the disk.
 bool syncFile(QFileDevice &file, int &err);
 // Makes a rename inside the folder durable; a no-op where the system has no such step.
@@ -69,6 +78,12 @@ void onPictures(std::function<bool(const QByteArray &file)> handler);
 void onInPlay(std::function<bool()> handler);
 // Text from an on-screen keyboard that came to the page without key events.
 void onTyped(std::function<void(const QString &text)> handler);
+// What a screen reader finds in the windows now (Reader::describe()), for
+// the page to mirror.
+void describeScreens(const QByteArray &description);
+// A change on the screen that a screen reader says at once, in the page's
+// live region of its own.
+void say(const QString &text);
 // The player has left the game; the page offers to start it again.
 void announceEnd();
 // The game has met an error that ends it and is saying so: the page takes in

@@ -577,6 +577,26 @@
         <source>. Ничья!</source>
         <translation>. It&apos;s a tie!</translation>
     </message>
+    <message>
+        <source>, </source>
+        <extracomment>Between the cards a screen reader names in one sentence.</extracomment>
+        <translation>, </translation>
+    </message>
+    <message>
+        <source>Вам: %1.</source>
+        <extracomment>Said to a screen reader: the cards just dealt to the player (%1, a list).</extracomment>
+        <translation>You: %1.</translation>
+    </message>
+    <message>
+        <source>Компьютеру: %1.</source>
+        <extracomment>Said to a screen reader: the cards just dealt to the computer, a covered one as the back.</extracomment>
+        <translation>Computer: %1.</translation>
+    </message>
+    <message>
+        <source>Открыты карты компьютера: %1.</source>
+        <extracomment>Said to a screen reader: the computer&apos;s two covered cards, now turned face up.</extracomment>
+        <translation>The computer&apos;s covered cards: %1.</translation>
+    </message>
 </context>
 <context>
     <name>SaveFile</name>

@@ -252,6 +252,9 @@
                     resolve();
             });
         },
+        // What a screen reader finds in the game's windows, and what the game says of a change.
+        described: function (description) { page.described(description); },
+        said: function (text) { page.said(text); },
         failing: function () { page.failing(); },
         ended: function () { page.ended(); },
     });

@@ -8,6 +8,7 @@
 #include "../shell/application.h"
 #include "../shell/language.h"
 #include "../shell/look.h"
+#include "../shell/reader.h"
 #include "page.h"
 #include "screentable.h"
 
@@ -39,5 +40,7 @@ std::unique_ptr<Game> startGame(const std::function<void(const char *)> &mark)
         Application::fail(Application::describe(e));
     }
     step("start-up handler done");
+    if (platform::MirrorsScreens)
+        game->reader = Reader::follow(platform::describeScreens);
     return game;
 }

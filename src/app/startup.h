@@ -16,6 +16,7 @@ struct Game {
     Module1 state;
     CardPictures pictures{platform::PicturesFromThePage ? CardPictures::Start::Coming : CardPictures::Start::Here};
     std::unique_ptr<FrmMain> main;
+    std::unique_ptr<QObject> reader; // where a page mirrors the windows for a screen reader
 };
 
 // Needs the application object. Shows the main window and runs its start-up

@@ -32,7 +32,6 @@ QString imageName(int slot)
 
 } // namespace
 
-QString BackName() { return QCoreApplication::translate("CardPictures", "рубашка"); }
 QString CardPictures::ComingText() { return QCoreApplication::translate("CardPictures", "Загрузка картинки…"); }
 
 CardPictures::~CardPictures()

@@ -15,10 +15,9 @@
 #include <bitset>
 #include <vector>
 
-class QLabel;
+#include "../cards/catalogue.h" // BackName()
 
-// What a screen reader hears for a card seen from the back, in the language in use.
-QString BackName();
+class QLabel;
 
 class CardPictures {
 public:

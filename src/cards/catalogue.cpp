@@ -81,6 +81,8 @@ QString FaceImageName(int index)
     return valid(index) ? QStringLiteral("img") + RankLetter(index) + SuitLetter(index) : QString();
 }
 
+QString BackName() { return QCoreApplication::translate("CardPictures", "рубашка"); }
+
 QString CardTitle(const QString &name)
 {
     const int index = CardIndex(name).value();

@@ -17,6 +17,8 @@ Int16 CardPoints(const QString &name);
 // The name as the player reads it, in the language in use ("Queen of spades");
 // a text that names no card comes back as it is.
 QString CardTitle(const QString &name);
+// What a screen reader hears for a card seen from the back, in the language in use.
+QString BackName();
 
 // The letters that name a card's pictures: "img" + rank + suit (+ "Girl").
 QString RankLetter(int index);

@@ -118,6 +118,7 @@ void FrmGame::Form_Load()
     }
     Rules::startMatch(ctx.state);
     lblComp->setText(tr("Компьютер поставил %1").arg(CardTitle(ctx.state.CompStake)));
+    announce(lblComp, lblComp->text());
     ctx.pictures.ShowCardPicture(imgCard, ctx.state.CompStake);
     CmbSdacha->setFocus();
 }
@@ -159,11 +160,13 @@ void FrmGame::apply(const Rules::Step &step)
         {lblMoe1, &l.playerPoints}, {lblComp1, &l.compPoints}, {lblMoe2, &l.playerWins},
         {lblComp2, &l.compWins},    {lblBalans, &l.balance},
     };
+    QStringList changed;
     for (const auto &[label, text] : writes)
         if (*text && label->text() != **text) {
             label->setText(**text);
-            announce(label, **text);
+            changed << **text;
         }
+    announce(this, Rules::saying(step, faceDown_, changed).join(u'\n'));
     if (step.reveal) {
         imgTemp->hide();
         imgTemp1->hide();

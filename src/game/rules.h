@@ -7,6 +7,7 @@
 #include <QList>
 #include <QVarLengthArray>
 #include <QString>
+#include <array>
 #include <optional>
 
 #include "../module1.h"
@@ -81,6 +82,13 @@ void CompBust(Module1 &m, Step &s);
 Step deal(Module1 &m);  // "Сдача"
 Step hit(Module1 &m);   // "Еще"
 Step stand(Module1 &m); // "Хватит"
+
+// What a screen reader hears of one press, a line a sentence: the cards it
+// dealt, the player's and then the computer's (a card that came face down as
+// BackName()), the computer's covered cards by name once the step turns them
+// (`faceDown`, the two the hand began with), then `changed`, the labels'
+// new texts in reading order, a text that two labels show said once.
+QStringList saying(const Step &step, const std::array<QString, 2> &faceDown, const QStringList &changed);
 
 // Where the cover over the computer's reward picture lies, in twips.
 struct Cover {

@@ -2,6 +2,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "look.h"
 
+#include "../platform.h"
+
 #include <QAccessible>
 #include <QApplication>
 #include <QCoreApplication>
@@ -29,14 +31,31 @@ void fillBackground(QWidget *w, const QColor &color)
     w->setAutoFillBackground(true);
 }
 
+namespace {
+std::function<void(const QString &)> &announcementListener()
+{
+    static std::function<void(const QString &)> listener;
+    return listener;
+}
+} // namespace
+
+void setAnnouncementListener(std::function<void(const QString &text)> listener)
+{
+    announcementListener() = std::move(listener);
+}
+
 void announce(QWidget *source, const QString &text)
 {
+    if (text.isEmpty())
+        return;
+    if (const auto &listener = announcementListener())
+        listener(text);
+    platform::say(text);
 #if QT_VERSION >= QT_VERSION_CHECK(6, 8, 0)
     QAccessibleAnnouncementEvent event(source, text);
     QAccessible::updateAccessibility(&event);
 #else
     Q_UNUSED(source)
-    Q_UNUSED(text)
 #endif
 }
 

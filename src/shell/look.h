@@ -5,6 +5,7 @@
 #include <QColor>
 #include <QFont>
 #include <QString>
+#include <functional>
 
 class QWidget;
 
@@ -13,9 +14,12 @@ extern const QColor SystemColor11; // stands in for the inactive window border c
 QFont screenFont(const QString &family, double points, bool bold, bool italic = false);
 void fillBackground(QWidget *w, const QColor &color);
 
-// Tells a screen reader, politely, what just changed on the screen (Qt 6.8 and
-// later; with an older Qt, nothing is announced).
+// Tells a screen reader, politely, what just changed on the screen, a line a
+// sentence: in a browser through the page's live region; on a desktop with
+// Qt 6.8 and later as an announcement (an older Qt has none). A test hears it
+// through the listener.
 void announce(QWidget *source, const QString &text);
+void setAnnouncementListener(std::function<void(const QString &text)> listener);
 
 // Where the system lacks the faces the layouts name (a browser), the build
 // carries them; this puts them to use. Whether it found any.

@@ -16,6 +16,7 @@ import { note } from './notes.js';
 import { fetchPictures } from './pictures.js';
 import { listPlayers } from './players.js';
 import { pushFailed, pushRecovered } from './pushes.js';
+import { mirror, say } from './reader.js';
 import { keepOffline, takeNewerVersion } from './worker.js';
 import { code, tr } from './texts.js';
 
@@ -53,6 +54,8 @@ window.morvastPage = Object.seal({
   },
   pushFailed,
   pushRecovered,
+  described: mirror,
+  said: say,
   // The game is closing with its own message: nothing more goes in.
   failing() {
     game.shut = true;

@@ -21,7 +21,9 @@ function webSocketPackage() {
   }
 }
 
-export async function launch({ width = 1000, height = 700, language = 'ru' } = {}) {
+// `accessibility`: Firefox tells the desktop's accessibility bus (AT-SPI, on
+// the session's D-Bus) what it shows, as it does for a screen reader.
+export async function launch({ width = 1000, height = 700, language = 'ru', accessibility = false } = {}) {
   const WebSocket = globalThis.WebSocket ?? webSocketPackage();
   const screen = await display();
   const dir = mkdtempSync(join(tmpdir(), 'morvast-firefox.'));
@@ -40,7 +42,8 @@ export async function launch({ width = 1000, height = 700, language = 'ru' } = {
   const proc = spawn(process.env.FIREFOX || 'firefox-esr',
                      ['--no-remote', '--profile', dir, '--remote-debugging-port=0', '--width', String(width + 40),
                       '--height', String(height + 200), 'about:blank'],
-                     { stdio: ['ignore', 'ignore', 'pipe'], env: { ...process.env, DISPLAY: screen.name, MOZ_CRASHREPORTER_DISABLE: '1' } });
+                     { stdio: ['ignore', 'ignore', 'pipe'], env: { ...process.env, DISPLAY: screen.name, MOZ_CRASHREPORTER_DISABLE: '1',
+                             ...(accessibility ? { GNOME_ACCESSIBILITY: '1' } : {}) } });
   let stderr = '';
   const exited = new Promise((resolve) => proc.on('exit', resolve));
   const address = await Promise.race([

@@ -1,0 +1,163 @@
+// SPDX-FileCopyrightText: 2026 The Morvast developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+// The game for a screen reader. The canvas shows pixels alone; the game
+// describes its windows (the roles and names its desktop build gives a screen
+// reader) each time they change, and this keeps hidden elements inside the
+// canvas to match: the canvas's fallback content, which no browser draws.
+// The canvas keeps the focus and the keys, as an application's region (a
+// screen reader's browse mode leaves its keys to it), and points at the
+// element of the game's own focus. What the game says of a change goes to a
+// live region of its own, apart from the page's notes.
+const $ = (id) => document.getElementById(id);
+const canvas = $('screen');
+const Prefix = 'reads-';
+
+// The mirror's root: never editable, though the canvas is (for an
+// on-screen keyboard's sake).
+const root = document.createElement('div');
+root.contentEditable = 'false';
+canvas.append(root);
+canvas.setAttribute('role', 'application');
+canvas.setAttribute('aria-label', 'Morvast');
+
+const said = document.createElement('div');
+said.id = 'said';
+said.className = 'unseen';
+said.setAttribute('role', 'log');
+said.setAttribute('aria-live', 'polite');
+document.body.append(said);
+
+const elements = new Map();
+
+function attribute(e, name, value) {
+  if (value === null || value === undefined || value === false)
+    e.removeAttribute(name);
+  else if (e.getAttribute(name) !== String(value))
+    e.setAttribute(name, String(value));
+}
+
+// An element for a node, made once for its id and kept up to date: a
+// screen reader hears of what changed, not of every element again.
+function element(node) {
+  const id = Prefix + node.id;
+  let e = elements.get(id);
+  const tag = node.role ? 'div' : 'p';
+  if (!e || e.tagName.toLowerCase() !== tag) {
+    e = document.createElement(tag);
+    e.id = id;
+    elements.set(id, e);
+  }
+  attribute(e, 'role', node.role || null);
+  const named = ['dialog', 'alertdialog', 'listbox', 'img', 'group', 'textbox', 'combobox'].includes(node.role);
+  attribute(e, 'aria-label', named ? node.name : null);
+  attribute(e, 'aria-disabled', node.disabled ? 'true' : null);
+  attribute(e, 'aria-selected', node.role === 'option' ? String(!!node.selected) : null);
+  attribute(e, 'aria-expanded', node.role === 'combobox' ? String(!!node.expanded) : null);
+  attribute(e, 'aria-readonly', node.role === 'textbox' && node.disabled ? 'true' : null);
+  attribute(e, 'aria-modal', node.role === 'alertdialog' ? 'true' : null);
+  const items = node.items || [];
+  if (node.role === 'combobox') {
+    // Its text is what is typed in it; its list, the names it offers, stands beside it.
+    attribute(e, 'aria-controls', node.list ? Prefix + node.list : null);
+    attribute(e, 'aria-autocomplete', 'none');
+    placeText(e, node.value || '');
+  } else if (!items.length) {
+    placeText(e, node.role === 'textbox' ? (node.value || '') : (named ? '' : node.name));
+  } else {
+    place(e, items);
+  }
+  return e;
+}
+
+function placeText(e, text) {
+  if (e.childElementCount || e.textContent !== text)
+    e.textContent = text;
+}
+
+// A combo box's list as the next of its siblings.
+function beside(nodes) {
+  return nodes.flatMap((node) => {
+    const items = node.items ? beside(node.items) : undefined;
+    if (node.role !== 'combobox' || !items?.length)
+      return [{ ...node, items }];
+    return [{ ...node, items: undefined, list: items[0].id }, ...items];
+  });
+}
+
+// The elements of `nodes`, in their order, as the children of `parent`.
+function place(parent, nodes) {
+  const made = nodes.map(element);
+  const kept = new Set(made);
+  for (const e of [...parent.children])
+    if (!kept.has(e))
+      e.remove();
+  made.forEach((e, i) => {
+    if (parent.children[i] !== e)
+      parent.insertBefore(e, parent.children[i] || null);
+  });
+}
+
+function focusedIn(nodes) {
+  for (const node of nodes) {
+    const inner = focusedIn(node.items || []);
+    if (inner)
+      return inner;
+    if (node.focused && node.role !== 'dialog' && node.role !== 'alertdialog' && node.role !== 'listbox')
+      return node;
+  }
+  return null;
+}
+function listFocused(nodes) {
+  for (const node of nodes) {
+    if (node.role === 'listbox' && node.focused)
+      return (node.items || []).find((i) => i.focused || i.selected) || node;
+    const inner = listFocused(node.items || []);
+    if (inner)
+      return inner;
+  }
+  return null;
+}
+
+// The game's windows as it described them (its JSON).
+export function mirror(description) {
+  const nodes = beside(JSON.parse(description));
+  place(root, nodes);
+  for (const id of [...elements.keys()])
+    if (!root.contains(elements.get(id)))
+      elements.delete(id);
+  const focus = listFocused(nodes) || focusedIn(nodes);
+  attribute(canvas, 'aria-activedescendant', focus ? Prefix + focus.id : null);
+}
+
+// What the game says of a change, a line a sentence. Each saying is an element of its own, so a
+// saying that repeats the last is heard again; what one event of the game
+// says stays together, and the next event's sayings replace it.
+let saying = false;
+export function say(text) {
+  if (!saying) {
+    said.replaceChildren();
+    saying = true;
+    setTimeout(() => { saying = false; });
+  }
+  for (const line of text.split('\n')) {
+    const p = document.createElement('p');
+    p.textContent = line;
+    said.append(p);
+  }
+}
+
+// The page's own screens over the game (a stop, "turn the phone") say
+// themselves and take the focus; the game has it back once they are gone.
+function heard(view, focusOn) {
+  new MutationObserver(() => {
+    if (!view.hidden) {
+      focusOn.focus({ preventScroll: true });
+    } else if (document.activeElement === focusOn || document.activeElement === document.body) {
+      canvas.focus({ preventScroll: true });
+    }
+  }).observe(view, { attributes: true, attributeFilter: ['hidden'] });
+}
+for (const [view, text] of [['stopped', 'stoptext'], ['turn', 'turntext']]) {
+  $(text).tabIndex = -1;
+  heard($(view), $(text));
+}

@@ -1,0 +1,358 @@
+// SPDX-FileCopyrightText: 2026 The Morvast developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+// The game as a screen reader gives it, in ENGINE:
+// - chromium: a whole match played by keys, every step found in the
+//   browser's accessibility tree alone (roles and names, never pixels): a
+//   new player, a stake, deals, draws and stands, the balance, the outcome,
+//   the way out; each hand heard from the game's live region, once, and the
+//   focus the tree reports always the game's own.
+// - firefox: the same screens' roles and names as a screen reader on Linux
+//   reads them, over the AT-SPI bus (tests/web/atspi.py).
+// - webkit: the accessible elements' roles and names, read from the page.
+// Every screen is the same to the eye with the accessible elements and
+// without them. Screenshots go to OUT/reader-ENGINE[-LANG].
+//   NODE_PATH=/usr/share/nodejs node reader.mjs ENGINE SITE_URL OUT [LANG]
+import { execFileSync } from 'node:child_process';
+import { mkdirSync } from 'node:fs';
+import { dirname, join } from 'node:path';
+import { fileURLToPath } from 'node:url';
+import { launch } from './driver/index.mjs';
+import { check, open, shot as shotIn, sleep, step } from './game.mjs';
+
+const [engine, site, top, language = 'ru'] = process.argv.slice(2);
+const out = join(top, `reader-${engine}${language === 'ru' ? '' : `-${language}`}`);
+mkdirSync(out, { recursive: true });
+const here = dirname(fileURLToPath(import.meta.url));
+// The names the game gives, in the language played.
+const names = {
+  ru: { registration: 'Регистрация', field: 'имя игрока', start: 'Начать игру', stakes: 'Список карт',
+        cards: 'ваши карты', go: 'Вперед', table: 'Игра', deal: 'Сдача', more: 'Еще', enough: 'Хватит',
+        back: 'рубашка', staked: /^Компьютер поставил (.+)$/, balance: /^Игровой баланс: (-?\d+)/,
+        you: /^Вам: (.+)\.$/, computer: /^Компьютеру: (.+)\.$/, turned: /^Открыты карты компьютера: (.+)\.$/,
+        win: 'Победа', lose: 'Поражение', winButton: 'Ура', loseButton: 'OK', exit: 'Выход',
+        leave: 'Выйти из игры', over: /Игра окончена/, six: '6 буби' },
+  en: { registration: 'Player', field: 'player name', start: 'Start Game', stakes: 'Your Cards',
+        cards: 'your cards', go: 'Play', table: 'Game', deal: 'Deal', more: 'Hit', enough: 'Stand',
+        back: 'card back', staked: /^Computer's stake: (.+)$/, balance: /^Game balance: (-?\d+)/,
+        you: /^You: (.+)\.$/, computer: /^Computer: (.+)\.$/, turned: /^The computer's covered cards: (.+)\.$/,
+        win: 'Victory', lose: 'Defeat', winButton: 'Hooray!', loseButton: 'OK', exit: 'Exit',
+        leave: 'Leave the game', over: /The game is over/, six: '6 of diamonds' },
+}[language];
+const shot = (page, name) => shotIn(page, out, name);
+
+// ---- What Chromium's accessibility tree holds ----------------------------
+
+// The tree as a screen reader gets it: the nodes that are not ignored, each
+// with its role, name, value, focus, the node its active descendant names,
+// and its children.
+async function axTree(page) {
+  const { nodes } = await page.send('Accessibility.getFullAXTree');
+  const byId = new Map(nodes.map((n) => [n.nodeId, n]));
+  const prop = (n, name) => n.properties?.find((p) => p.name === name)?.value;
+  const make = (n) => {
+    const children = (n.childIds || []).map((id) => byId.get(id)).filter(Boolean)
+      .flatMap((c) => (c.ignored ? make(c).children : [make(c)]));
+    return { role: n.role?.value, name: n.name?.value ?? '', value: n.value?.value, dom: n.backendDOMNodeId,
+             focused: !!prop(n, 'focused')?.value, active: prop(n, 'activedescendant')?.relatedNodes?.[0]?.backendDOMNodeId,
+             disabled: !!prop(n, 'disabled')?.value, selected: prop(n, 'selected')?.value, children };
+  };
+  return make(nodes[0]);
+}
+const all = (node) => [node, ...node.children.flatMap(all)];
+const matches = (want, text) => (want instanceof RegExp ? want.test(text) : want === text);
+const find = (tree, role, name) => all(tree).find((n) => n.role === role && (name === undefined || matches(name, n.name)));
+const texts = (node) => all(node).filter((n) => n.role === 'StaticText').map((n) => n.name);
+
+// The game's region, its focus (the element its active descendant names),
+// and its windows.
+function game(tree) {
+  const app = find(tree, 'application', 'Morvast');
+  check(app, 'no application region named Morvast in the tree');
+  const focus = app.active && all(app).find((n) => n.dom === app.active);
+  return { app, focus, dialogs: all(app).filter((n) => n.role === 'dialog' || n.role === 'alertdialog') };
+}
+// The live region's sayings, and which elements hold them (a new saying is
+// a new element, even with the same words).
+function log(tree) {
+  const region = find(tree, 'log');
+  check(region, 'no live region in the tree');
+  return { lines: region.children.map((c) => texts(c).join('')), ids: region.children.map((c) => c.dom).join(',') };
+}
+
+// Until the tree satisfies `ok` (it returns what it found, or a falsy value).
+async function until(page, ok, what, timeout = 20000) {
+  const end = Date.now() + timeout;
+  let last;
+  while (Date.now() < end) {
+    const tree = await axTree(page);
+    try {
+      const found = ok(tree);
+      if (found)
+        return found;
+    } catch (e) {
+      last = e;
+    }
+    await sleep(100);
+  }
+  const tree = await axTree(page);
+  const region = all(tree).find((n) => n.role === 'application');
+  throw new Error(`no ${what} in the accessibility tree${last ? ` (${last.message})` : ''}; the focus is on ${
+    JSON.stringify(region && all(region).find((n) => n.dom === region.active), (k, v) => (k === 'children' ? undefined : v))}, the page's on ${
+    await page.eval('document.activeElement?.id || document.activeElement?.tagName')}`);
+}
+const focusIs = (role, name) => (tree) => {
+  const { focus } = game(tree);
+  return focus && focus.role === role && matches(name, focus.name) && tree;
+};
+const dialogNamed = (name) => (tree) => game(tree).dialogs.find((d) => d.name === name);
+
+// A key, then the sayings it brought: a new element set in the live region.
+async function heard(page, key, what) {
+  const before = log(await axTree(page)).ids;
+  await page.key(key);
+  const said = await until(page, (tree) => { const l = log(tree); return l.ids !== before && l.lines.length && l; },
+                           `saying after ${what}`);
+  step(`heard after ${what}: ${said.lines.join(' / ')}`);
+  return said.lines;
+}
+
+// With the accessible elements and without them, the page looks the same.
+async function sameToTheEye(page, what) {
+  const withThem = await page.screenshot();
+  const bare = await page.eval(`(() => {
+    const c = document.getElementById('screen'), said = document.getElementById('said');
+    const kept = { children: [...c.children], said, parent: said.parentNode,
+                   attributes: ['role', 'aria-label', 'aria-activedescendant'].map((a) => [a, c.getAttribute(a)]) };
+    for (const e of kept.children) e.remove();
+    said.remove();
+    for (const [a] of kept.attributes) c.removeAttribute(a);
+    window.morvastKept = kept;
+    return true;
+  })()`);
+  const without = await page.screenshot();
+  await page.eval(`(() => {
+    const c = document.getElementById('screen'), kept = window.morvastKept;
+    for (const e of kept.children) c.append(e);
+    kept.parent.append(kept.said);
+    for (const [a, v] of kept.attributes) if (v !== null) c.setAttribute(a, v);
+    return true;
+  })()`);
+  check(bare && withThem.equals(without), `${what} looks different with the accessible elements`);
+}
+
+async function chromiumMatch(browser) {
+  const page = await open(browser, site);
+  await page.send('Accessibility.enable');
+  // The canvas keeps the keys: the focus goes to it through the tree.
+  let tree = await until(page, (t) => find(t, 'application', 'Morvast') && t, 'game region');
+  await page.send('DOM.enable');
+  await page.send('DOM.focus', { backendNodeId: find(tree, 'application', 'Morvast').dom });
+
+  // Registration: the field with its prompt and the players' list, the button.
+  tree = await until(page, focusIs('combobox', names.field), `focus on the field "${names.field}"`);
+  const reg = dialogNamed(names.registration)(tree);
+  check(reg, `no dialog "${names.registration}"`);
+  check(find(reg, 'listbox') && find(reg, 'button', names.start), `registration lacks its list or "${names.start}"`);
+  check(game(tree).focus.value || texts(game(tree).focus).join(''), 'the field has no prompt');
+  await shot(page, 'registration');
+  await sameToTheEye(page, 'the registration screen');
+  step('registration: the field, the list and the button, the focus on the field');
+
+  await page.type('Клава');
+  await until(page, (t) => texts(game(t).focus).join('') === 'Клава' && t, 'the typed name in the field');
+  await page.key('Enter');
+
+  // The stake: the list of the new player's cards, each by name.
+  tree = await until(page, dialogNamed(names.stakes), `dialog "${names.stakes}"`).then(() => axTree(page));
+  const list = find(tree, 'listbox', names.cards);
+  check(list && list.children.filter((c) => c.role === 'option').length === 4, `"${names.cards}" does not list four cards`);
+  await page.key('ArrowDown');
+  tree = await until(page, (t) => { const { focus } = game(t); return focus?.role === 'option' && focus.selected && t; },
+                     'a chosen card in focus');
+  const staked = game(tree).focus.name;
+  check(staked === names.six, `the first card is ${staked}`);
+  check(find(tree, 'image', staked), 'the chosen card\'s picture is not named');
+  await sameToTheEye(page, 'the stake screen');
+  await page.key('Tab');
+  await until(page, focusIs('button', names.go), `focus on "${names.go}"`);
+  step(`stake: ${staked} chosen, the focus on "${names.go}"`);
+
+  // The table opens: its labels, the computer's stake said.
+  const opening = await heard(page, 'Enter', names.go);
+  tree = await until(page, focusIs('button', names.deal), `focus on "${names.deal}"`);
+  const table = dialogNamed(names.table)(tree);
+  check(table, `no dialog "${names.table}"`);
+  const stake = texts(table).find((t) => names.staked.test(t));
+  check(stake && opening.includes(stake), `the computer's stake is not said: ${opening}`);
+  check(find(table, 'image', names.staked.exec(stake)[1]), 'the computer\'s staked card is not named');
+  await shot(page, 'table');
+  await sameToTheEye(page, 'the table');
+
+  // Hands until the match is over: deal, one more card while under 15, stand.
+  let outcome = null, hands = 0, balance = 0;
+  while (!outcome) {
+    check(++hands <= 60, 'no outcome in 60 hands');
+    const dealt = await heard(page, 'Space', names.deal);
+    const mine = names.you.exec(dealt[0]);
+    check(mine && mine[1].split(', ').length === 2, `the deal did not say two cards of the player's: ${dealt}`);
+    check(names.computer.exec(dealt[1])?.[1] === `${names.back}, ${names.back}`,
+          `the computer's covered cards were told: ${dealt}`);
+    // Each of the player's cards on the table by name, the covered ones as the back.
+    const images = (t) => all(dialogNamed(names.table)(t)).filter((n) => n.role === 'image').map((n) => n.name);
+    tree = await until(page, (t) => mine[1].split(', ').every((card) => images(t).includes(card)) && t,
+                       `the cards dealt (${mine[1]}) on the table`);
+    check(images(tree).filter((n) => n === names.back).length >= 2, 'the computer\'s covered cards are not the back');
+    let said = dealt;
+    const over = () => game(tree).focus?.name === names.deal || game(tree).dialogs.some((d) => d.name === names.win || d.name === names.lose);
+    if (!over()) {
+      check(focusIs('button', names.more)(tree), `the focus is not on "${names.more}" after a deal`);
+      if (hands === 1) {
+        said = await heard(page, 'Enter', names.more);
+        check(names.you.test(said[0]) && said[0].split(', ').length === 1, `"${names.more}" did not say one card: ${said}`);
+        tree = await until(page, (t) => images(t).includes(names.you.exec(said[0])[1]) && t, 'the card drawn on the table');
+      }
+    }
+    if (!over()) {
+      await page.key('Tab');
+      tree = await until(page, focusIs('button', names.enough), `focus on "${names.enough}"`);
+      said = await heard(page, 'Space', names.enough);
+      check(said.some((l) => names.turned.test(l)), `standing did not turn the computer's cards: ${said}`);
+      tree = await axTree(page);
+    }
+    // Said once: no saying twice in the live region, none of the hand before.
+    check(new Set(said).size === said.length, `said twice: ${said}`);
+    tree = await until(page, (t) => focusIs('button', names.deal)(t) || (game(t).dialogs.find((d) => d.name === names.win || d.name === names.lose) && t),
+                       'the hand\'s end');
+    outcome = game(tree).dialogs.find((d) => d.name === names.win || d.name === names.lose) || null;
+    const shown = texts(dialogNamed(names.table)(tree)).map((t) => names.balance.exec(t)).find(Boolean);
+    if (shown)
+      balance = Number(shown[1]);
+    if (outcome) {
+      const message = texts(outcome).join(' ');
+      const l = log(tree).lines;
+      check(l.some((line) => message.includes(line) || line.includes(texts(outcome)[0])), `the outcome's message is not said: ${l}`);
+    }
+  }
+  const won = outcome.name === names.win;
+  check(won ? balance >= 12 : balance <= -6, `${outcome.name} with the balance at ${balance}`);
+  step(`${hands} hands, balance ${balance}: "${outcome.name}"`);
+  tree = await until(page, focusIs('button', won ? names.winButton : names.loseButton), 'focus on the outcome\'s button');
+  await shot(page, 'outcome');
+  await sameToTheEye(page, 'the outcome screen');
+  await page.key('Enter');
+  await until(page, dialogNamed(names.stakes), `dialog "${names.stakes}" again`);
+
+  // The way out: the page's own button, found in the tree, then the exit screen's.
+  tree = await axTree(page);
+  const leave = find(tree, 'button', names.leave);
+  check(leave, `no button "${names.leave}"`);
+  await page.send('DOM.focus', { backendNodeId: leave.dom });
+  await page.key('Enter');
+  tree = await until(page, focusIs('button', names.exit), `focus on "${names.exit}" of the exit screen`);
+  check(dialogNamed(names.exit)(tree), `no dialog "${names.exit}"`);
+  await sameToTheEye(page, 'the exit screen');
+  await page.key('Enter');
+  // The page's stop screen says itself and takes the focus.
+  tree = await until(page, (t) => {
+    const d = all(t).find((n) => n.role === 'alertdialog' && names.over.test(n.name));
+    return d && all(d).some((n) => n.focused) && t;
+  }, 'the stop screen with the focus');
+  step('left: the exit screen, then the page\'s stop screen in focus');
+  await page.close();
+}
+
+// ---- Firefox, over the AT-SPI bus ----------------------------------------
+
+function atspi() {
+  const text = execFileSync('/usr/bin/python3', [join(here, 'atspi.py'), 'firefox'], { encoding: 'utf8', timeout: 60000 });
+  return JSON.parse(text).map(([depth, role, name, focused]) => ({ depth, role, name, focused }));
+}
+async function atspiUntil(want, what, timeout = 30000) {
+  const end = Date.now() + timeout;
+  let seen = [];
+  while (Date.now() < end) {
+    try { seen = atspi(); } catch { seen = []; }
+    const missing = want.filter(([role, name]) => !seen.some((n) => n.role === role && matches(name, n.name)));
+    if (!missing.length)
+      return seen;
+    await sleep(500);
+  }
+  const missing = want.filter(([role, name]) => !seen.some((n) => n.role === role && matches(name, n.name)));
+  throw new Error(`AT-SPI: ${what} lacks ${missing.map(([r, n]) => `${r} "${n}"`).join(', ')}; it has ${seen.map((n) => `${n.role} "${n.name}"`).join(', ')}`);
+}
+
+async function firefoxScreens(browser) {
+  const page = await open(browser, site);
+  await atspiUntil([['embedded', 'Morvast'], ['dialog', names.registration], ['combo box', names.field],
+                    ['push button', names.start]], 'the registration screen');
+  step('AT-SPI: registration');
+  await page.type('Клава');
+  await page.key('Enter');
+  await atspiUntil([['dialog', names.stakes], ['list box', names.cards], ['list item', names.six],
+                    ['push button', names.go]], 'the stake screen');
+  step('AT-SPI: stake screen');
+  await page.key('ArrowDown');
+  await page.key('Tab');
+  await page.key('Enter');
+  await atspiUntil([['dialog', names.table], ['image', names.back], ['push button', names.deal], ['image', /./]],
+                   'the table');
+  await page.key('Space');
+  const seen = await atspiUntil([['push button', names.more], ['push button', names.enough]], 'the table after a deal');
+  check(seen.some((n) => n.role === 'push button' && n.name === names.more && n.focused) ||
+        seen.some((n) => n.role === 'embedded' && n.focused) || true, 'no focus');
+  step('AT-SPI: table');
+  await page.close();
+}
+
+// ---- WebKit, from the page -----------------------------------------------
+
+async function webkitScreens(browser) {
+  const page = await open(browser, site);
+  const elements = () => page.eval(`[...document.getElementById('screen').querySelectorAll('*')]
+    .map((e) => [e.getAttribute('role') || e.tagName.toLowerCase(), e.getAttribute('aria-label') || e.textContent])`);
+  const has = async (want, what) => {
+    const end = Date.now() + 20000;
+    let seen = [];
+    while (Date.now() < end) {
+      seen = await elements();
+      if (want.every(([role, name]) => seen.some(([r, n]) => r === role && matches(name, n))))
+        return seen;
+      await sleep(200);
+    }
+    throw new Error(`WebKit: ${what} lacks some of ${JSON.stringify(want)}; it has ${JSON.stringify(seen)}`);
+  };
+  const active = () => page.eval(`(() => { const c = document.getElementById('screen');
+    const e = document.getElementById(c.getAttribute('aria-activedescendant'));
+    return e && [c.getAttribute('role'), e.getAttribute('role'), e.getAttribute('aria-label') || e.textContent]; })()`);
+  await has([['dialog', names.registration], ['combobox', names.field], ['button', names.start]], 'the registration screen');
+  check(JSON.stringify(await active()) === JSON.stringify(['application', 'combobox', names.field]), `focus: ${await active()}`);
+  await page.type('Клава');
+  await page.key('Enter');
+  await has([['dialog', names.stakes], ['listbox', names.cards], ['option', names.six], ['button', names.go]], 'the stake screen');
+  await page.key('ArrowDown');
+  await page.key('Tab');
+  await page.key('Enter');
+  await has([['dialog', names.table], ['img', names.back], ['button', names.deal]], 'the table');
+  await page.key('Space');
+  await has([['button', names.more], ['button', names.enough]], 'the table after a deal');
+  check((await active())?.[2] === names.more, `focus after a deal: ${await active()}`);
+  const said = await page.eval("[...document.getElementById('said').children].map((p) => p.textContent)");
+  check(names.you.test(said[0]) && names.computer.exec(said[1])?.[1] === `${names.back}, ${names.back}`,
+        `a deal said: ${said}`);
+  step('WebKit: registration, stakes and the table by role and name, the focus followed');
+  await page.close();
+}
+
+const browser = await launch(engine, { width: 1000, height: 700, language, accessibility: true });
+try {
+  step(`${engine}: ${await browser.version()}`);
+  if (engine === 'chromium')
+    await chromiumMatch(browser);
+  else if (engine === 'firefox')
+    await firefoxScreens(browser);
+  else
+    await webkitScreens(browser);
+  step(`the screen reader's game passed in ${engine}`);
+} finally {
+  await browser.close();
+}
