@@ -40,8 +40,12 @@ if [ "${1:-build}" = web-test ]; then
     # The three engines the site is played in, driven by Node (which emscripten
     # brings): Chromium, headless; Firefox ESR and WebKitGTK's MiniBrowser with
     # its WebDriver, each on an X server of its own; Firefox over a WebSocket
-    # (node-ws: Debian's Node has no client of its own).
-    packages+=(chromium nodejs node-ws firefox-esr webkit2gtk-driver libwebkit2gtk-4.1-0 xvfb xauth)
+    # (node-ws: Debian's Node has no client of its own). What a screen reader
+    # on Linux reads of Firefox: the AT-SPI bus on a D-Bus session of the
+    # test's own, its Python bindings (with Firefox's bridge to it), and a
+    # window manager and xdotool, so that Firefox's window has the focus.
+    packages+=(chromium nodejs node-ws firefox-esr webkit2gtk-driver libwebkit2gtk-4.1-0 xvfb xauth
+               python3-pyatspi at-spi2-core libatk-adaptor dbus-daemon openbox xdotool)
 fi
 if [ "${1:-build}" = release ]; then
     packages+=(dpkg-dev file lintian zip diffoscope-minimal)

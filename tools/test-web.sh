@@ -6,7 +6,9 @@
 # Firefox ESR and WebKitGTK (Safari's engine), each on an X server of its own.
 # In each, the game itself (tests/web/site.mjs) and how the browser keeps it
 # and its collections (tests/web/keeping.mjs), the language it speaks
-# (tests/web/languages.mjs) and the game again in English; in Chromium alone,
+# (tests/web/languages.mjs), what a screen reader reads of it (tests/web/reader.mjs:
+# in Chromium a whole match through its accessibility tree, in Firefox over
+# the AT-SPI bus, in WebKit from the page) and the game again in English; in Chromium alone,
 # on hosts as they are and through starts that fail (tests/web/hosting.mjs), with the
 # browser's storage failing under it (tests/web/storage.mjs), on tablets
 # and phones by touch (tests/web/touch.mjs), and a first visit over a phone's
@@ -48,12 +50,16 @@ for engine in "${engines[@]}"; do
     node tests/web/keeping.mjs "$engine" "$top/build-web/site" "$probe" \
         "$top/build/tests/morvast-readsave" "$out"
     node tests/web/languages.mjs "$engine" "http://127.0.0.1:$port/site/" "$out"
+    # Firefox's accessibility bus lives on a D-Bus session of the test's own.
+    reader=(node tests/web/reader.mjs "$engine" "http://127.0.0.1:$port/site/" "$out")
+    if [ "$engine" = firefox ]; then dbus-run-session -- "${reader[@]}" 2> >(grep -v '^dbus-daemon\[' >&2); else "${reader[@]}"; fi
     # The whole game again in English, chosen in the bar.
     node tests/web/site.mjs "$engine" "http://127.0.0.1:$port/site/" \
         "http://127.0.0.1:$port/tests/web/morvast-overflow-probe.html" "$top/build/tests/morvast-readsave" "$out" en
     echo "web: $engine passed in $(( $(date +%s) - t )) s"
 done
 [[ " ${engines[*]} " == *" chromium "* ]] || { echo "web: passed in $(( $(date +%s) - start )) s"; exit 0; }
+node tests/web/reader.mjs chromium "http://127.0.0.1:$port/site/" "$out" en
 node tests/web/hosting.mjs "$top/build-web/site" "$out"
 node tests/web/storage.mjs "$top/build-web/site" "$top/build/tests/morvast-readsave" "$out"
 node tests/web/touch.mjs "$top/build-web/site" "$top/build/tests/morvast-readsave" "$out"

@@ -3,7 +3,8 @@
 # SPDX-License-Identifier: GPL-3.0-or-later
 # What a screen reader on Linux reads of a browser's page: the tree of the
 # first application on the AT-SPI bus whose name holds APP, from its document
-# down, as JSON: a list of [depth, role, name, focused].
+# down, as JSON: a list of [depth, role, name, focused, text], the text being
+# what a node without a name of its own reads out (a paragraph's).
 #   atspi.py APP
 import json
 import sys
@@ -16,7 +17,14 @@ def walk(node, depth, into):
         return
     try:
         states = node.getState()
-        into.append([depth, node.getRoleName(), node.name or '', states.contains(pyatspi.STATE_FOCUSED)])
+        text = ''
+        if not node.name:
+            try:
+                t = node.queryText()
+                text = t.getText(0, t.characterCount)
+            except NotImplementedError:
+                pass
+        into.append([depth, node.getRoleName(), node.name or '', states.contains(pyatspi.STATE_FOCUSED), text])
         for i in range(node.childCount):
             walk(node.getChildAtIndex(i), depth + 1, into)
     except Exception:  # a node that went away while it was read

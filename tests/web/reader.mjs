@@ -27,13 +27,13 @@ const here = dirname(fileURLToPath(import.meta.url));
 const names = {
   ru: { registration: 'Регистрация', field: 'имя игрока', start: 'Начать игру', stakes: 'Список карт',
         cards: 'ваши карты', go: 'Вперед', table: 'Игра', deal: 'Сдача', more: 'Еще', enough: 'Хватит',
-        back: 'рубашка', staked: /^Компьютер поставил (.+)$/, balance: /^Игровой баланс: (-?\d+)/,
+        back: 'рубашка', staked: /^Компьютер поставил (.+)$/, balance: /^Игровой баланс: (-?\d+)/, points: /^Количество очков: \d+/,
         you: /^Вам: (.+)\.$/, computer: /^Компьютеру: (.+)\.$/, turned: /^Открыты карты компьютера: (.+)\.$/,
         win: 'Победа', lose: 'Поражение', winButton: 'Ура', loseButton: 'OK', exit: 'Выход',
         leave: 'Выйти из игры', over: /Игра окончена/, six: '6 буби' },
   en: { registration: 'Player', field: 'player name', start: 'Start Game', stakes: 'Your Cards',
         cards: 'your cards', go: 'Play', table: 'Game', deal: 'Deal', more: 'Hit', enough: 'Stand',
-        back: 'card back', staked: /^Computer's stake: (.+)$/, balance: /^Game balance: (-?\d+)/,
+        back: 'card back', staked: /^Computer's stake: (.+)$/, balance: /^Game balance: (-?\d+)/, points: /^Points: \d+/,
         you: /^You: (.+)\.$/, computer: /^Computer: (.+)\.$/, turned: /^The computer's covered cards: (.+)\.$/,
         win: 'Victory', lose: 'Defeat', winButton: 'Hooray!', loseButton: 'OK', exit: 'Exit',
         leave: 'Leave the game', over: /The game is over/, six: '6 of diamonds' },
@@ -201,7 +201,9 @@ async function chromiumMatch(browser) {
     const images = (t) => all(dialogNamed(names.table)(t)).filter((n) => n.role === 'image').map((n) => n.name);
     tree = await until(page, (t) => mine[1].split(', ').every((card) => images(t).includes(card)) && t,
                        `the cards dealt (${mine[1]}) on the table`);
-    check(images(tree).filter((n) => n === names.back).length >= 2, 'the computer\'s covered cards are not the back');
+    // Until a hand turns them (the computer's two aces at once do), its first two cards are the back.
+    check(dealt.some((l) => names.turned.test(l)) || images(tree).filter((n) => n === names.back).length >= 2,
+          'the computer\'s covered cards are not the back');
     let said = dealt;
     const over = () => game(tree).focus?.name === names.deal || game(tree).dialogs.some((d) => d.name === names.win || d.name === names.lose);
     if (!over()) {
@@ -265,7 +267,7 @@ async function chromiumMatch(browser) {
 
 function atspi() {
   const text = execFileSync('/usr/bin/python3', [join(here, 'atspi.py'), 'firefox'], { encoding: 'utf8', timeout: 60000 });
-  return JSON.parse(text).map(([depth, role, name, focused]) => ({ depth, role, name, focused }));
+  return JSON.parse(text).map(([depth, role, name, focused, said]) => ({ depth, role, name: name || said, focused }));
 }
 async function atspiUntil(want, what, timeout = 30000) {
   const end = Date.now() + timeout;
@@ -281,26 +283,47 @@ async function atspiUntil(want, what, timeout = 30000) {
   throw new Error(`AT-SPI: ${what} lacks ${missing.map(([r, n]) => `${r} "${n}"`).join(', ')}; it has ${seen.map((n) => `${n.role} "${n.name}"`).join(', ')}`);
 }
 
+// The node AT-SPI reports focused, below the game's region: the game's own focus.
+const focusedIn = (seen) => {
+  const at = seen.findIndex((n) => n.role === 'embedded' && n.name === 'Morvast');
+  const below = seen.slice(at + 1);
+  const end = below.findIndex((n) => n.depth <= seen[at].depth);
+  return (end < 0 ? below : below.slice(0, end)).filter((n) => n.focused).map((n) => `${n.role} "${n.name}"`);
+};
+async function atspiFocus(role, name, what) {
+  let seen = [];
+  for (const end = Date.now() + 20000; Date.now() < end; await sleep(300)) {
+    seen = focusedIn(atspi());
+    if (seen.length === 1 && seen[0] === `${role} "${name}"`)
+      return;
+  }
+  throw new Error(`AT-SPI: on ${what} the focus is on ${seen.join(', ') || 'nothing'}, not ${role} "${name}"`);
+}
+
 async function firefoxScreens(browser) {
   const page = await open(browser, site);
+  await page.focusPage();
+  await page.eval("document.getElementById('screen').focus()");
   await atspiUntil([['embedded', 'Morvast'], ['dialog', names.registration], ['combo box', names.field],
-                    ['push button', names.start]], 'the registration screen');
-  step('AT-SPI: registration');
+                    ['list box', ''], ['push button', names.start]], 'the registration screen');
+  await atspiFocus('combo box', names.field, 'the registration screen');
+  step('AT-SPI: registration, the focus on the field');
   await page.type('Клава');
   await page.key('Enter');
   await atspiUntil([['dialog', names.stakes], ['list box', names.cards], ['list item', names.six],
                     ['push button', names.go]], 'the stake screen');
-  step('AT-SPI: stake screen');
   await page.key('ArrowDown');
+  await atspiFocus('list item', names.six, 'the stake screen');
+  step('AT-SPI: stake screen, the focus on the chosen card');
   await page.key('Tab');
   await page.key('Enter');
-  await atspiUntil([['dialog', names.table], ['image', names.back], ['push button', names.deal], ['image', /./]],
-                   'the table');
+  await atspiUntil([['dialog', names.table], ['image', names.back], ['push button', names.deal],
+                    ['paragraph', names.staked]], 'the table');
   await page.key('Space');
-  const seen = await atspiUntil([['push button', names.more], ['push button', names.enough]], 'the table after a deal');
-  check(seen.some((n) => n.role === 'push button' && n.name === names.more && n.focused) ||
-        seen.some((n) => n.role === 'embedded' && n.focused) || true, 'no focus');
-  step('AT-SPI: table');
+  await atspiUntil([['push button', names.more], ['push button', names.enough], ['paragraph', names.points],
+                    ['paragraph', names.you]], 'the table after a deal, with what was said');
+  await atspiFocus('push button', names.more, 'the table after a deal');
+  step('AT-SPI: table, the focus on the button to press');
   await page.close();
 }
 

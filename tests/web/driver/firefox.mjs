@@ -5,7 +5,7 @@
 // it has one (from Node 22), else Debian's node-ws (the Node of Debian 12 and
 // 13 has none without a flag), found through NODE_PATH, which an ES module's
 // import never searches.
-import { spawn } from 'node:child_process';
+import { spawn, spawnSync } from 'node:child_process';
 import { createRequire } from 'node:module';
 import { mkdirSync, mkdtempSync, rmSync, symlinkSync, writeFileSync } from 'node:fs';
 import { tmpdir } from 'node:os';
@@ -26,6 +26,10 @@ function webSocketPackage() {
 export async function launch({ width = 1000, height = 700, language = 'ru', accessibility = false } = {}) {
   const WebSocket = globalThis.WebSocket ?? webSocketPackage();
   const screen = await display();
+  // With no window manager on its X server, Firefox's window is never the
+  // active one, and an accessibility bus hears of no focus inside it.
+  const manager = accessibility ? spawn('openbox', ['--sm-disable'], { stdio: 'ignore', env: { ...process.env, DISPLAY: screen.name } })
+                                : null;
   const dir = mkdtempSync(join(tmpdir(), 'morvast-firefox.'));
   const downloadDir = join(dir, 'downloads');
   mkdirSync(downloadDir, { recursive: true });
@@ -135,6 +139,14 @@ export async function launch({ width = 1000, height = 700, language = 'ru', acce
         await send('input.setFiles', { context, element: { sharedId: result.sharedId }, files: paths });
       },
       async front() { await send('browsingContext.activate', { context }); },
+      // A new tab leaves the browser's own focus in its address bar, where
+      // WebDriver's input never moves it from: F6, as a player presses it,
+      // puts it in the page.
+      async focusPage() {
+        if (!await page.eval('document.hasFocus()'))
+          spawnSync('xdotool', ['key', 'F6'], { env: { ...process.env, DISPLAY: screen.name }, stdio: 'ignore', timeout: 10000 });
+        await page.until('document.hasFocus()', 10000, 'the page to have the focus');
+      },
       async close() { await send('browsingContext.close', { context, promptUnload: false }); },
     });
     listeners.add((m) => {
@@ -151,11 +163,12 @@ export async function launch({ width = 1000, height = 700, language = 'ru', acce
     await exited;
     clearTimeout(t);
     socket.close();
+    manager?.kill();
     screen.stop();
     removeProfile(dir);
   }
   return {
-    engine: 'firefox', openPage, close, dialogs, stderr: () => stderr,
+    engine: 'firefox', openPage, close, dialogs, stderr: () => stderr, display: screen.name,
     version: async () => `Firefox ${capabilities.browserVersion}`,
     // Firefox 140 ESR (Debian 12's first) has no command for it: there the
     // folder its preferences name becomes a link to this one.
