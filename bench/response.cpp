@@ -3,7 +3,9 @@
 // How long a click takes on the real screens, from the press until the
 // screen has repainted, against a bare repaint of the same screen.
 // Prints one line per action: name, median ns of click+repaint, median ns of
-// the bare repaint, samples.
+// the bare repaint, samples; last, what a browser's page adds after each
+// event for a screen reader: the median ns of describing the table's window
+// (Reader::describe), its size in bytes, samples.
 //   bench_response first [warm]   only the first click in the stake list, the
 //       first "Вперед" and the first "Сдача" of a fresh process, each as
 //       "name<TAB>ns of click+repaint<TAB>ns of bare repaint<TAB>pictures
@@ -26,6 +28,7 @@
 #include "app/screentable.h"
 #include "shell/frmmain.h"
 #include "shell/message.h"
+#include "shell/reader.h"
 
 namespace {
 
@@ -163,8 +166,18 @@ int main(int argc, char **argv)
         table = widget(ScreenId::Game);
     }
 
+    QList<qint64> described;
+    qsizetype bytes = 0;
+    for (int i = 0; i < rounds; ++i) {
+        QElapsedTimer t;
+        t.start();
+        bytes = Reader::describe().size();
+        described << t.nsecsElapsed();
+    }
+
     for (const auto &[name, s] : std::initializer_list<std::pair<const char *, Sample *>>{
              {"stake list click", &list}, {"Сдача", &deal}, {"Еще", &more}, {"Хватит", &stand}, {"match end (with save)", &ending}})
         std::printf("%s\t%lld\t%lld\t%lld\n", name, median(s->work), median(s->bare), (long long)s->work.size());
+    std::printf("describe the table\t%lld\t%lld\t%lld\n", median(described), (long long)bytes, (long long)described.size());
     return 0;
 }

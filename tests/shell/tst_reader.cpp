@@ -184,8 +184,10 @@ private slots:
         }
         const QList<Node> nodes = described();
         const QStringList seen = lines(nodes);
+        // Whether a closed combo box's current name is also selected differs
+        // between Qt versions: a row that does not say it takes either.
         for (const QString &p : present)
-            QVERIFY2(seen.contains(p), qPrintable(p + " not in " + seen.join(" | ")));
+            QVERIFY2(seen.contains(p) || seen.contains(p + " (selected)"), qPrintable(p + " not in " + seen.join(" | ")));
         QCOMPARE(focusedLines(nodes), QStringList{focus});
         // Nothing a player reaches is nameless, and the covered cards are never told.
         for (const Node &n : nodes) {

@@ -322,6 +322,14 @@ try {
     await page.until("document.getElementById('turn').hidden", 5000, 'the question to go once the phone is turned');
     await sleep(800);
     step('phone upright: the page asks to turn it, and turned, shows the game');
+    // Held upright again, the question is said (an alert) and takes the
+    // focus, for a screen reader; turned back, the game has the focus again.
+    await turn(page, 'phone upright');
+    await page.until("document.activeElement === document.getElementById('turntext')", 5000, 'the question to take the focus');
+    check(await page.eval("document.getElementById('turn').getAttribute('role')") === 'alert', 'the question is no alert');
+    await turn(page, 'phone sideways');
+    await page.until("document.activeElement === document.getElementById('screen')", 5000, 'the game to have the focus back');
+    await sleep(800);
     await register(page, 'Поворот');
     // Started again, the player is chosen from the name's list by taps.
     const before = await stored(page);

@@ -97,23 +97,15 @@ function place(parent, nodes) {
   });
 }
 
-function focusedIn(nodes) {
+// The innermost node with the game's focus: a control, or the current item
+// of a list that has the focus (an empty list itself).
+function focused(nodes) {
   for (const node of nodes) {
-    const inner = focusedIn(node.items || []);
+    const inner = focused(node.items || []);
     if (inner)
       return inner;
-    if (node.focused && node.role !== 'dialog' && node.role !== 'alertdialog' && node.role !== 'listbox')
+    if (node.focused && node.role !== 'dialog' && node.role !== 'alertdialog')
       return node;
-  }
-  return null;
-}
-function listFocused(nodes) {
-  for (const node of nodes) {
-    if (node.role === 'listbox' && node.focused)
-      return (node.items || []).find((i) => i.focused || i.selected) || node;
-    const inner = listFocused(node.items || []);
-    if (inner)
-      return inner;
   }
   return null;
 }
@@ -125,13 +117,13 @@ export function mirror(description) {
   for (const id of [...elements.keys()])
     if (!root.contains(elements.get(id)))
       elements.delete(id);
-  const focus = listFocused(nodes) || focusedIn(nodes);
+  const focus = focused(nodes);
   attribute(canvas, 'aria-activedescendant', focus ? Prefix + focus.id : null);
 }
 
-// What the game says of a change, a line a sentence. Each saying is an element of its own, so a
-// saying that repeats the last is heard again; what one event of the game
-// says stays together, and the next event's sayings replace it.
+// What the game says of a change, a line a sentence. Each line is an element
+// of its own, so a saying that repeats the last is heard again; what one
+// event of the game says stays together, and the next event's replaces it.
 let saying = false;
 export function say(text) {
   if (!saying) {
@@ -148,16 +140,18 @@ export function say(text) {
 
 // The page's own screens over the game (a stop, "turn the phone") say
 // themselves and take the focus; the game has it back once they are gone.
-function heard(view, focusOn) {
-  new MutationObserver(() => {
-    if (!view.hidden) {
+function takesFocus(view, focusOn) {
+  const follow = () => {
+    if (!view.hidden)
       focusOn.focus({ preventScroll: true });
-    } else if (document.activeElement === focusOn || document.activeElement === document.body) {
+    else if (document.activeElement === focusOn || document.activeElement === document.body)
       canvas.focus({ preventScroll: true });
-    }
-  }).observe(view, { attributes: true, attributeFilter: ['hidden'] });
+  };
+  new MutationObserver(follow).observe(view, { attributes: true, attributeFilter: ['hidden'] });
+  if (!view.hidden)
+    follow();
 }
 for (const [view, text] of [['stopped', 'stoptext'], ['turn', 'turntext']]) {
   $(text).tabIndex = -1;
-  heard($(view), $(text));
+  takesFocus($(view), $(text));
 }
