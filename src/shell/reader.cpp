@@ -118,7 +118,9 @@ struct Follower : QObject {
     explicit Follower(std::function<void(const QByteArray &)> tell) : sink(std::move(tell))
     {
         qApp->installEventFilter(this);
-        this->tell();
+        // The first description once the first screen is up, not before it is painted.
+        due = true;
+        QTimer::singleShot(0, this, &Follower::tell);
     }
 
     bool eventFilter(QObject *watched, QEvent *event) override

@@ -19,8 +19,9 @@ QByteArray describe();
 
 // Hands `tell` a new description each time one may have changed (a key, a
 // click, a window shown or hidden, the focus moved), once that event's
-// handler is done, and only when it differs from the last; the first at
-// once. It watches for as long as the object it returns lives.
+// handler is done, and only when it differs from the last; the first as
+// soon as the event loop runs. It watches for as long as the object it
+// returns lives.
 std::unique_ptr<QObject> follow(std::function<void(const QByteArray &description)> tell);
 
 } // namespace Reader

@@ -307,6 +307,7 @@ async function firefoxScreens(browser) {
   await atspiUntil([['embedded', 'Morvast'], ['dialog', names.registration], ['combo box', names.field],
                     ['list box', ''], ['push button', names.start]], 'the registration screen');
   await atspiFocus('combo box', names.field, 'the registration screen');
+  await sameToTheEye(page, 'the registration screen');
   step('AT-SPI: registration, the focus on the field');
   await page.type('Клава');
   await page.key('Enter');
@@ -323,6 +324,7 @@ async function firefoxScreens(browser) {
   await atspiUntil([['push button', names.more], ['push button', names.enough], ['paragraph', names.points],
                     ['paragraph', names.you]], 'the table after a deal, with what was said');
   await atspiFocus('push button', names.more, 'the table after a deal');
+  await sameToTheEye(page, 'the table');
   step('AT-SPI: table, the focus on the button to press');
   await page.close();
 }
@@ -349,6 +351,7 @@ async function webkitScreens(browser) {
     return e && [c.getAttribute('role'), e.getAttribute('role'), e.getAttribute('aria-label') || e.textContent]; })()`);
   await has([['dialog', names.registration], ['combobox', names.field], ['button', names.start]], 'the registration screen');
   check(JSON.stringify(await active()) === JSON.stringify(['application', 'combobox', names.field]), `focus: ${await active()}`);
+  await sameToTheEye(page, 'the registration screen');
   await page.type('Клава');
   await page.key('Enter');
   await has([['dialog', names.stakes], ['listbox', names.cards], ['option', names.six], ['button', names.go]], 'the stake screen');
@@ -359,6 +362,7 @@ async function webkitScreens(browser) {
   await page.key('Space');
   await has([['button', names.more], ['button', names.enough]], 'the table after a deal');
   check((await active())?.[2] === names.more, `focus after a deal: ${await active()}`);
+  await sameToTheEye(page, 'the table');
   const said = await page.eval("[...document.getElementById('said').children].map((p) => p.textContent)");
   check(names.you.test(said[0]) && names.computer.exec(said[1])?.[1] === `${names.back}, ${names.back}`,
         `a deal said: ${said}`);
