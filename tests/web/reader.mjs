@@ -13,7 +13,7 @@
 // without them. Screenshots go to OUT/reader-ENGINE[-LANG].
 //   NODE_PATH=/usr/share/nodejs node reader.mjs ENGINE SITE_URL OUT [LANG]
 import { execFileSync } from 'node:child_process';
-import { mkdirSync } from 'node:fs';
+import { mkdirSync, writeFileSync } from 'node:fs';
 import { dirname, join } from 'node:path';
 import { fileURLToPath } from 'node:url';
 import { launch } from './driver/index.mjs';
@@ -116,28 +116,42 @@ async function heard(page, key, what) {
   return said.lines;
 }
 
-// With the accessible elements and without them, the page looks the same.
+// With the accessible elements and without them, the page looks the same:
+// a screenshot with them, one with them taken out, one with them back; a
+// pair whose two shots with them differ (a text cursor blinked between)
+// is taken again.
+const takeOut = `(() => {
+  const c = document.getElementById('screen'), said = document.getElementById('said');
+  window.morvastKept = { children: [...c.children], said, parent: said.parentNode,
+                         attributes: ['role', 'aria-label', 'aria-activedescendant'].map((a) => [a, c.getAttribute(a)]) };
+  for (const e of window.morvastKept.children) e.remove();
+  said.remove();
+  for (const [a] of window.morvastKept.attributes) c.removeAttribute(a);
+  return true;
+})()`;
+const putBack = `(() => {
+  const c = document.getElementById('screen'), kept = window.morvastKept;
+  for (const e of kept.children) c.append(e);
+  kept.parent.append(kept.said);
+  for (const [a, v] of kept.attributes) if (v !== null) c.setAttribute(a, v);
+  return true;
+})()`;
 async function sameToTheEye(page, what) {
-  const withThem = await page.screenshot();
-  const bare = await page.eval(`(() => {
-    const c = document.getElementById('screen'), said = document.getElementById('said');
-    const kept = { children: [...c.children], said, parent: said.parentNode,
-                   attributes: ['role', 'aria-label', 'aria-activedescendant'].map((a) => [a, c.getAttribute(a)]) };
-    for (const e of kept.children) e.remove();
-    said.remove();
-    for (const [a] of kept.attributes) c.removeAttribute(a);
-    window.morvastKept = kept;
-    return true;
-  })()`);
-  const without = await page.screenshot();
-  await page.eval(`(() => {
-    const c = document.getElementById('screen'), kept = window.morvastKept;
-    for (const e of kept.children) c.append(e);
-    kept.parent.append(kept.said);
-    for (const [a, v] of kept.attributes) if (v !== null) c.setAttribute(a, v);
-    return true;
-  })()`);
-  check(bare && withThem.equals(without), `${what} looks different with the accessible elements`);
+  for (let tries = 1; ; ++tries) {
+    const before = await page.screenshot();
+    check(await page.eval(takeOut), 'the accessible elements were not taken out');
+    const without = await page.screenshot();
+    check(await page.eval(putBack), 'the accessible elements were not put back');
+    const after = await page.screenshot();
+    if (!before.equals(after) && tries < 6)
+      continue;
+    if (!before.equals(without)) {
+      writeFileSync(join(out, `${what} with.png`), before);
+      writeFileSync(join(out, `${what} without.png`), without);
+    }
+    check(before.equals(without), `${what} looks different with the accessible elements (both in ${out})`);
+    return;
+  }
 }
 
 async function chromiumMatch(browser) {
