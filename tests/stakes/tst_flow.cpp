@@ -190,6 +190,44 @@ private slots:
         }
     }
 
+    // A message answered by keys gives the keys back to the control that
+    // had them, so that a player without a mouse goes on typing.
+    void messageGivesTheFocusBack_data()
+    {
+        QTest::addColumn<bool>("nested");
+        QTest::newRow("a loop of its own") << true;
+        QTest::newRow("shown and left open") << false;
+    }
+    void messageGivesTheFocusBack()
+    {
+        QFETCH(bool, nested);
+        setMessageLoops(nested);
+        Game g;
+        g.main->activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(g.main.get()));
+        QWidget *field = QApplication::focusWidget();
+        QVERIFY(field && g.control<QComboBox>("frmReg", "cmbReg")->isAncestorOf(field));
+        setMessageHandler({});
+        QString seen;
+        auto *poll = new QTimer(g.main.get());
+        poll->setInterval(10);
+        QObject::connect(poll, &QTimer::timeout, poll, [&seen, poll] {
+            auto *box = qobject_cast<QMessageBox *>(QApplication::activeModalWidget());
+            if (box && box->isVisible() && QApplication::focusWidget()) {
+                poll->stop();
+                seen = box->text();
+                QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return); // its OK has the focus
+            }
+        });
+        poll->start();
+        QTest::keyClick(field, Qt::Key_Return); // on the prompt: asks for a name
+        QTRY_VERIFY(!seen.isEmpty());
+        QTRY_VERIFY(!QApplication::activeModalWidget());
+        g.settle();
+        QCOMPARE(seen, RegNoNameMessage());
+        QTRY_COMPARE(QApplication::focusWidget(), field);
+    }
+
     void stakeScreenLayout()
     {
         Game g;

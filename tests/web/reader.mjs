@@ -30,13 +30,15 @@ const names = {
         back: 'рубашка', staked: /^Компьютер поставил (.+)$/, balance: /^Игровой баланс: (-?\d+)/, points: /^Количество очков: \d+/,
         you: /^Вам: (.+)\.$/, computer: /^Компьютеру: (.+)\.$/, turned: /^Открыты карты компьютера: (.+)\.$/,
         win: 'Победа', lose: 'Поражение', winButton: 'Ура', loseButton: 'OK', exit: 'Выход',
-        leave: 'Выйти из игры', over: /Игра окончена/, six: '6 буби' },
+        leave: 'Выйти из игры', over: /Игра окончена/, six: '6 буби',
+        noName: 'Введите имя игрока или выберите его из списка' },
   en: { registration: 'Player', field: 'player name', start: 'Start Game', stakes: 'Your Cards',
         cards: 'your cards', go: 'Play', table: 'Game', deal: 'Deal', more: 'Hit', enough: 'Stand',
         back: 'card back', staked: /^Computer's stake: (.+)$/, balance: /^Game balance: (-?\d+)/, points: /^Points: \d+/,
         you: /^You: (.+)\.$/, computer: /^Computer: (.+)\.$/, turned: /^The computer's covered cards: (.+)\.$/,
         win: 'Victory', lose: 'Defeat', winButton: 'Hooray!', loseButton: 'OK', exit: 'Exit',
-        leave: 'Leave the game', over: /The game is over/, six: '6 of diamonds' },
+        leave: 'Leave the game', over: /The game is over/, six: '6 of diamonds',
+        noName: 'Type a player name or pick one from the list' },
 }[language];
 const shot = (page, name) => shotIn(page, out, name);
 
@@ -52,7 +54,8 @@ async function axTree(page) {
   const make = (n) => {
     const children = (n.childIds || []).map((id) => byId.get(id)).filter(Boolean)
       .flatMap((c) => (c.ignored ? make(c).children : [make(c)]));
-    return { role: n.role?.value, name: n.name?.value ?? '', value: n.value?.value, dom: n.backendDOMNodeId,
+    return { role: n.role?.value, name: n.name?.value ?? '', value: n.value?.value, description: n.description?.value,
+             dom: n.backendDOMNodeId,
              focused: !!prop(n, 'focused')?.value, active: prop(n, 'activedescendant')?.relatedNodes?.[0]?.backendDOMNodeId,
              disabled: !!prop(n, 'disabled')?.value, selected: prop(n, 'selected')?.value, children };
   };
@@ -171,6 +174,17 @@ async function chromiumMatch(browser) {
   await shot(page, 'registration');
   await sameToTheEye(page, 'the registration screen');
   step('registration: the field, the list and the button, the focus on the field');
+
+  // A message box: Enter on the prompt asks for a name, which is read as the
+  // box opens; its OK gives the field back.
+  await page.key('Enter');
+  tree = await until(page, focusIs('button', 'OK'), 'focus on the message\'s OK');
+  const box = game(tree).dialogs.find((d) => d.role === 'alertdialog');
+  check(box?.description === names.noName, `the message box says ${box?.description}: ${box && texts(box)}`);
+  await sameToTheEye(page, 'a message box');
+  await page.key('Enter');
+  await until(page, focusIs('combobox', names.field), 'the field in focus again');
+  step('a message box: its text, the focus on OK, then on the field again');
 
   await page.type('Клава');
   await until(page, (t) => texts(game(t).focus).join('') === 'Клава' && t, 'the typed name in the field');

@@ -66,6 +66,9 @@ function element(node) {
   } else {
     place(e, items);
   }
+  // A message box is described by its text, which a screen reader reads as it opens.
+  const text = node.role === 'alertdialog' && items.find((i) => !i.role);
+  attribute(e, 'aria-describedby', text ? Prefix + text.id : null);
   return e;
 }
 
