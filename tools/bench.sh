@@ -97,7 +97,13 @@ for name in "first stake list click" "first Вперед" "first Сдача"; do
 done
 
 # Response: click and repaint against a bare repaint (offscreen), medians in ns.
+# Last, what a browser's page adds after each event for a screen reader:
+# the table described (ns, bytes).
 (cd "$work" && "$OLDPWD/$b/bench_response" 2>/dev/null) | while IFS=$'\t' read -r name work bare n; do
+    if [ "$name" = "describe the table" ]; then
+        printf '| the table described for a browser'"'"'s screen reader (%s bytes) | %s ms | | |\n' "$bare" "$(ms "$work")"
+        continue
+    fi
     printf '| click "%s" and repaint (own work %s ms) | %s ms | %s ms bare repaint | %s |\n' \
         "$name" "$(ms $((work - bare)))" "$(ms "$work")" "$(ms "$bare")" "$(ratio "$work" "$bare")"
 done
