@@ -212,11 +212,12 @@ private slots:
         auto *poll = new QTimer(g.main.get());
         poll->setInterval(10);
         QObject::connect(poll, &QTimer::timeout, poll, [&seen, poll] {
+            // Enter once the box's OK has the keys, as a player presses it.
             auto *box = qobject_cast<QMessageBox *>(QApplication::activeModalWidget());
-            if (box && box->isVisible() && QApplication::focusWidget()) {
+            if (box && box->isVisible() && box->isAncestorOf(QApplication::focusWidget())) {
                 poll->stop();
                 seen = box->text();
-                QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return); // its OK has the focus
+                QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
             }
         });
         poll->start();
