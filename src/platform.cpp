@@ -22,6 +22,16 @@
 #ifdef Q_OS_WASM
 #include <emscripten.h>
 #include <string>
+
+// What a screen reader finds in the windows, and what the game says, to the page.
+EM_JS(void, morvastDescribed, (const char *text, int size), {
+    if (Module.morvast)
+        Module.morvast.described(UTF8ToString(text, size));
+});
+EM_JS(void, morvastSaid, (const char *text, int size), {
+    if (Module.morvast)
+        Module.morvast.said(UTF8ToString(text, size));
+});
 #endif
 
 namespace platform {
@@ -210,13 +220,12 @@ void announceFailure()
 }
 void describeScreens(const QByteArray &description)
 {
-    EM_ASM({ if (Module.morvast) Module.morvast.described(UTF8ToString($0, $1)); }, description.constData(),
-           int(description.size()));
+    morvastDescribed(description.constData(), int(description.size()));
 }
 void say(const QString &text)
 {
     const QByteArray utf8 = text.toUtf8();
-    EM_ASM({ if (Module.morvast) Module.morvast.said(UTF8ToString($0, $1)); }, utf8.constData(), int(utf8.size()));
+    morvastSaid(utf8.constData(), int(utf8.size()));
 }
 #else
 void announceEnd() {}
