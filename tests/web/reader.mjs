@@ -216,10 +216,11 @@ async function chromiumMatch(browser) {
   await shot(page, 'table');
   await sameToTheEye(page, 'the table');
 
-  // Hands until the match is over: deal, one more card while under 15, stand.
+  // Hands until the match is over: deal, one more card in the first hand, stand. The balance is a
+  // walk between -6 and +12 that may take a hundred hands and more.
   let outcome = null, hands = 0, balance = 0;
   while (!outcome) {
-    check(++hands <= 60, 'no outcome in 60 hands');
+    check(++hands <= 400, 'no outcome in 400 hands');
     const dealt = await heard(page, 'Space', names.deal);
     const mine = names.you.exec(dealt[0]);
     check(mine && mine[1].split(', ').length === 2, `the deal did not say two cards of the player's: ${dealt}`);
