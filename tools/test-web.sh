@@ -6,9 +6,10 @@
 # Firefox ESR and WebKitGTK (Safari's engine), each on an X server of its own.
 # In each, the game itself (tests/web/site.mjs) and how the browser keeps it
 # and its collections (tests/web/keeping.mjs), the language it speaks
-# (tests/web/languages.mjs), what a screen reader reads of it (tests/web/reader.mjs:
-# in Chromium a whole match through its accessibility tree, in Firefox over
-# the AT-SPI bus, in WebKit from the page) and the game again in English; in Chromium alone,
+# (tests/web/languages.mjs), what a screen reader reads of it
+# (tests/web/reader.mjs: in Chromium a whole match through its accessibility
+# tree, in Firefox over the AT-SPI bus, in WebKit from the page) and the game
+# again in English; in Chromium alone, the screen reader's match in English,
 # on hosts as they are and through starts that fail (tests/web/hosting.mjs), with the
 # browser's storage failing under it (tests/web/storage.mjs), on tablets
 # and phones by touch (tests/web/touch.mjs), and a first visit over a phone's

@@ -145,7 +145,7 @@ void FrmGame::apply(const Rules::Step &step)
         ctx.pictures.ShowCardFace(slot, card.name);
         // The computer's first two cards arrive face down, under the backs,
         // and nothing may tell them before they are turned.
-        if (card.slot == Rules::Comp1 || card.slot == Rules::Comp2) {
+        if (Rules::dealtFaceDown(card.slot)) {
             faceDown_[card.slot - Rules::Comp1] = card.name;
             slot->setAccessibleName(BackName());
             (card.slot == Rules::Comp1 ? imgTemp : imgTemp1)->show();

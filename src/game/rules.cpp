@@ -10,32 +10,6 @@ namespace Rules {
 
 QString text(const char *source) { return QCoreApplication::translate("Rules", source); }
 
-QStringList saying(const Step &step, const std::array<QString, 2> &faceDown, const QStringList &changed)
-{
-    QStringList mine, theirs;
-    for (const PlacedCard &card : step.cards) {
-        const bool covered = card.slot == Comp1 || card.slot == Comp2;
-        (card.slot < Comp1 ? mine : theirs) << (covered ? BackName() : CardTitle(card.name));
-    }
-    QStringList lines;
-    //: Between the cards a screen reader names in one sentence.
-    const QString comma = QCoreApplication::translate("Rules", ", ");
-    if (!mine.isEmpty())
-        //: Said to a screen reader: the cards just dealt to the player (%1, a list).
-        lines << QCoreApplication::translate("Rules", "Вам: %1.").arg(mine.join(comma));
-    if (!theirs.isEmpty())
-        //: Said to a screen reader: the cards just dealt to the computer, a covered one as the back.
-        lines << QCoreApplication::translate("Rules", "Компьютеру: %1.").arg(theirs.join(comma));
-    if (step.reveal)
-        //: Said to a screen reader: the computer's two covered cards, now turned face up.
-        lines << QCoreApplication::translate("Rules", "Открыты карты компьютера: %1.")
-                     .arg(CardTitle(faceDown[0]) + comma + CardTitle(faceDown[1]));
-    // A tie writes the same words on both players' labels: heard once.
-    for (const QString &label : changed)
-        if (!lines.contains(label))
-            lines << label;
-    return lines;
-}
 QString placeholder(const char *prefix) { return text(prefix) + u'-'; }
 
 QString pointsText(Int16 points) { return text(PointsPrefix) + QString::number(points.value()); }
@@ -222,6 +196,32 @@ MatchEnd matchEnd(Int16 balance)
     if (balance <= -6)
         return MatchEnd::Lost;
     return MatchEnd::None;
+}
+
+QStringList saying(const Step &step, const std::array<QString, 2> &faceDown, const QStringList &changed)
+{
+    QStringList mine, theirs;
+    for (const PlacedCard &card : step.cards) {
+        (card.slot < Comp1 ? mine : theirs) << (dealtFaceDown(card.slot) ? BackName() : CardTitle(card.name));
+    }
+    QStringList lines;
+    //: Between the cards a screen reader names in one sentence.
+    const QString comma = QCoreApplication::translate("Rules", ", ");
+    if (!mine.isEmpty())
+        //: Said to a screen reader: the cards just dealt to the player (%1, a list).
+        lines << QCoreApplication::translate("Rules", "Вам: %1.").arg(mine.join(comma));
+    if (!theirs.isEmpty())
+        //: Said to a screen reader: the cards just dealt to the computer, a covered one as the back.
+        lines << QCoreApplication::translate("Rules", "Компьютеру: %1.").arg(theirs.join(comma));
+    if (step.reveal)
+        //: Said to a screen reader: the computer's two covered cards, now turned face up.
+        lines << QCoreApplication::translate("Rules", "Открыты карты компьютера: %1.")
+                     .arg(CardTitle(faceDown[0]) + comma + CardTitle(faceDown[1]));
+    // A tie writes the same words on both players' labels: heard once.
+    for (const QString &label : changed)
+        if (!lines.contains(label))
+            lines << label;
+    return lines;
 }
 
 } // namespace Rules

@@ -55,6 +55,9 @@ struct PlacedCard {
     bool operator==(const PlacedCard &) const = default;
 };
 
+// The computer's first two cards of a hand arrive face down.
+inline bool dealtFaceDown(Slot slot) { return slot == Comp1 || slot == Comp2; }
+
 // New label captions; an empty optional leaves a label as it is.
 struct Labels {
     std::optional<QString> playerPoints, playerWins, compPoints, compWins, balance;

@@ -11,7 +11,6 @@
 #include <QTimer>
 #include <QWidget>
 
-
 namespace {
 
 // The desktop's role as the browser names it; "" is plain text, and a role
@@ -119,6 +118,14 @@ struct Follower : QObject {
     {
         qApp->installEventFilter(this);
         // The first description once the first screen is up, not before it is painted.
+        schedule();
+    }
+    // Once, after the handler of the event that is running: the events of
+    // one handler are described together.
+    void schedule()
+    {
+        if (due)
+            return;
         due = true;
         QTimer::singleShot(0, this, &Follower::tell);
     }
@@ -135,10 +142,8 @@ struct Follower : QObject {
         case QEvent::Hide:
         case QEvent::EnabledChange:
         case QEvent::WindowActivate:
-            if (!due && watched->isWidgetType()) {
-                due = true;
-                QTimer::singleShot(0, this, &Follower::tell);
-            }
+            if (watched->isWidgetType())
+                schedule();
             break;
         default:
             break;

@@ -94,20 +94,24 @@ struct Game : Harness {
 
     // Answers the real message box, with no handler, once it is up (in its
     // own loop, or shown and left open): `seen` looks at the game as the box
-    // stands, then OK is clicked on the box itself.
-    void answerRealBox(std::function<void(const QString &)> seen)
+    // stands, then OK is clicked on the box itself, or, `byKeys`, Enter is
+    // pressed once its OK has the keys, as a player without a mouse does.
+    void answerRealBox(std::function<void(const QString &)> seen, bool byKeys = false)
     {
         setMessageHandler({});
         auto *poll = new QTimer(main.get());
         poll->setInterval(10);
-        QObject::connect(poll, &QTimer::timeout, poll, [poll, seen] {
+        QObject::connect(poll, &QTimer::timeout, poll, [poll, seen, byKeys] {
             for (QWidget *w : QApplication::topLevelWidgets()) {
                 auto *box = qobject_cast<QMessageBox *>(w);
-                if (box && box->isVisible()) {
+                if (box && box->isVisible() && (!byKeys || box->isAncestorOf(QApplication::focusWidget()))) {
                     poll->stop();
                     poll->deleteLater();
                     seen(box->text());
-                    QTest::mouseClick(box->button(QMessageBox::Ok), Qt::LeftButton);
+                    if (byKeys)
+                        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+                    else
+                        QTest::mouseClick(box->button(QMessageBox::Ok), Qt::LeftButton);
                     return;
                 }
             }
@@ -207,20 +211,8 @@ private slots:
         QVERIFY(QTest::qWaitForWindowActive(g.main.get()));
         QWidget *field = QApplication::focusWidget();
         QVERIFY(field && g.control<QComboBox>("frmReg", "cmbReg")->isAncestorOf(field));
-        setMessageHandler({});
         QString seen;
-        auto *poll = new QTimer(g.main.get());
-        poll->setInterval(10);
-        QObject::connect(poll, &QTimer::timeout, poll, [&seen, poll] {
-            // Enter once the box's OK has the keys, as a player presses it.
-            auto *box = qobject_cast<QMessageBox *>(QApplication::activeModalWidget());
-            if (box && box->isVisible() && box->isAncestorOf(QApplication::focusWidget())) {
-                poll->stop();
-                seen = box->text();
-                QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
-            }
-        });
-        poll->start();
+        g.answerRealBox([&](const QString &t) { seen = t; }, true);
         QTest::keyClick(field, Qt::Key_Return); // on the prompt: asks for a name
         QTRY_VERIFY(!seen.isEmpty());
         QTRY_VERIFY(!QApplication::activeModalWidget());

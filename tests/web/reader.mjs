@@ -300,15 +300,16 @@ function atspi() {
 }
 async function atspiUntil(want, what, timeout = 30000) {
   const end = Date.now() + timeout;
-  let seen = [];
-  while (Date.now() < end) {
+  let seen = [], missing = want;
+  for (;;) {
     try { seen = atspi(); } catch { seen = []; }
-    const missing = want.filter(([role, name]) => !seen.some((n) => n.role === role && matches(name, n.name)));
+    missing = want.filter(([role, name]) => !seen.some((n) => n.role === role && matches(name, n.name)));
     if (!missing.length)
       return seen;
+    if (Date.now() >= end)
+      break;
     await sleep(500);
   }
-  const missing = want.filter(([role, name]) => !seen.some((n) => n.role === role && matches(name, n.name)));
   throw new Error(`AT-SPI: ${what} lacks ${missing.map(([r, n]) => `${r} "${n}"`).join(', ')}; it has ${seen.map((n) => `${n.role} "${n.name}"`).join(', ')}`);
 }
 
