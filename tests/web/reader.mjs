@@ -228,11 +228,13 @@ async function chromiumMatch(browser) {
           `the computer's covered cards were told: ${dealt}`);
     // Each of the player's cards on the table by name, the covered ones as the back.
     const images = (t) => all(dialogNamed(names.table)(t)).filter((n) => n.role === 'image').map((n) => n.name);
-    tree = await until(page, (t) => mine[1].split(', ').every((card) => images(t).includes(card)) && t,
-                       `the cards dealt (${mine[1]}) on the table`);
     // Until a hand turns them (the computer's two aces at once do), its first two cards are the back.
-    check(dealt.some((l) => names.turned.test(l)) || images(tree).filter((n) => n === names.back).length >= 2,
-          'the computer\'s covered cards are not the back');
+    // Both are waited for together: a card of the last hand may come again, and the tree before
+    // this deal's would hold it already.
+    const turned = dealt.some((l) => names.turned.test(l));
+    const covered = (t) => turned || images(t).filter((n) => n === names.back).length >= 2;
+    tree = await until(page, (t) => mine[1].split(', ').every((card) => images(t).includes(card)) && covered(t) && t,
+                       `the cards dealt (${mine[1]}) on the table, the computer's covered ones as the back`);
     let said = dealt;
     const over = () => game(tree).focus?.name === names.deal || game(tree).dialogs.some((d) => d.name === names.win || d.name === names.lose);
     if (!over()) {
@@ -281,6 +283,7 @@ async function chromiumMatch(browser) {
   await page.key('Enter');
   tree = await until(page, focusIs('button', names.exit), `focus on "${names.exit}" of the exit screen`);
   check(dialogNamed(names.exit)(tree), `no dialog "${names.exit}"`);
+  await shot(page, 'exit');
   await sameToTheEye(page, 'the exit screen');
   await page.key('Enter');
   // The page's stop screen says itself and takes the focus.
@@ -288,6 +291,8 @@ async function chromiumMatch(browser) {
     const d = all(t).find((n) => n.role === 'alertdialog' && names.over.test(n.name));
     return d && all(d).some((n) => n.focused) && t;
   }, 'the stop screen with the focus');
+  await shot(page, 'stopped');
+  await sameToTheEye(page, 'the stop screen');
   step('left: the exit screen, then the page\'s stop screen in focus');
   await page.close();
 }
