@@ -158,18 +158,28 @@ async function launchOnce({ width = 1000, height = 700, language = 'ru' } = {}) 
       await answerPrompt();
     }
   }
+  // A script that WebKitWebDriver fails with no reason of the page's ("Could
+  // not parse script result", once in CI just after a reload) is sent once
+  // more if the page still answers; the scripts below may run twice.
   async function command(handle, method, path, body) {
     if (current !== handle) {
       await send('POST', '/window', { handle });
       current = handle;
     }
-    for (;;) {
+    for (let again = 1; ; ) {
       try {
         return await send(method, path, body);
       } catch (e) {
-        if (e.code !== 'unexpected alert open')
+        if (e.code === 'unexpected alert open') {
+          await answerPrompt();
+          continue;
+        }
+        if (e.code !== 'unknown error' || path !== '/execute/sync')
           throw e;
-        await answerPrompt();
+        const what = `${e.message} (${body.script.slice(0, 120).replace(/\s+/g, ' ')}); the page showed: ${await describe()}`;
+        if (again-- === 0)
+          throw new Error(what);
+        console.log(`web: ${what}; sent again`);
       }
     }
   }
@@ -181,6 +191,7 @@ async function launchOnce({ width = 1000, height = 700, language = 'ru' } = {}) 
     const handle = free || (await http('POST', `${s}/window/new`, { type: 'window' })).handle;
     free = null;
     const c = (method, path, body) => command(handle, method, path, body);
+    const done = [];
     // The window around a viewport of the size asked for.
     const inner = await c('POST', '/execute/sync', { script: 'return [outerWidth - innerWidth, outerHeight - innerHeight]', args: [] });
     await c('POST', '/window/rect', { width: width + inner[0], height: height + inner[1] });
@@ -194,15 +205,24 @@ async function launchOnce({ width = 1000, height = 700, language = 'ru' } = {}) 
       // all. One script starts the expression; others read its value once it
       // is there. A prompt in the way of either is answered first (command).
       async eval(expression) {
-        const key = JSON.stringify(`e${++evals}`);
-        await c('POST', '/execute/sync', { script: `(window.__morvastEvals ||= {})[${key}] = null;
-          ${asJson(expression)}.then((r) => { if (window.__morvastEvals) window.__morvastEvals[${key}] = r; }); return 0;`, args: [] });
+        // Each script may run twice (command): the expression starts once in
+        // a page, and a value read is deleted by the next eval's start.
+        const key = JSON.stringify(`e${++evals}`), read = JSON.stringify(done.splice(0));
+        await c('POST', '/execute/sync', { script: `const all = (window.__morvastEvals ||= {});
+          for (const k of ${read}) delete all[k];
+          if (!(${key} in all)) {
+            all[${key}] = null;
+            ${asJson(expression)}.then((r) => { if (window.__morvastEvals) window.__morvastEvals[${key}] = r; });
+          }
+          return 0;`, args: [] });
         for (;;) {
-          const r = await c('POST', '/execute/sync', { script: `const all = window.__morvastEvals || {}, r = all[${key}];
-            if (r !== null) delete all[${key}]; return r === undefined ? '{}' : r;`, args: [] });
+          const r = await c('POST', '/execute/sync', { script: `const r = (window.__morvastEvals || {})[${key}];
+            return r === undefined ? '{}' : r;`, args: [] });
           // Gone with its page: as a script that a new page cut short.
-          if (r !== null)
+          if (r !== null) {
+            done.push(JSON.parse(key));
             return fromJson(r, expression);
+          }
           await new Promise((resolve) => setTimeout(resolve, 10));
         }
       },
