@@ -38,7 +38,10 @@ export async function waitScreen(page, width, what, timeout = 30000) {
     }
     await sleep(150);
   }
-  throw new Error(`no ${what}: the widest title bar is ${seen?.width} px`);
+  // What the page shows instead: its stop screen, a note, a state of loading.
+  const shown = await page.eval(`['loadstate', 'stoptext', 'note'].map((id) => document.getElementById(id))
+    .filter((e) => e && e.offsetParent !== null && e.textContent).map((e) => e.textContent).join(' | ')`).catch((e) => e.message);
+  throw new Error(`no ${what}: the widest title bar is ${seen?.width} px; the page shows: ${shown || 'nothing of its own'}`);
 }
 
 // Deals until ended(screenshot) says the match is over, and returns how many.
