@@ -6,6 +6,7 @@ import { execFileSync } from 'node:child_process';
 import { createHash } from 'node:crypto';
 import { cpSync, mkdirSync, readFileSync, rmSync, writeFileSync } from 'node:fs';
 import { join } from 'node:path';
+import { pageShows } from './driver/common.mjs';
 import { titleBar } from './pixels.mjs';
 
 export const sixes = '111100000000000000000000000000000000';
@@ -39,8 +40,7 @@ export async function waitScreen(page, width, what, timeout = 30000) {
     await sleep(150);
   }
   // What the page shows instead: its stop screen, a note, a state of loading.
-  const shown = await page.eval(`['loadstate', 'stoptext', 'note'].map((id) => document.getElementById(id))
-    .filter((e) => e && e.offsetParent !== null && e.textContent).map((e) => e.textContent).join(' | ')`).catch((e) => e.message);
+  const shown = await page.eval(pageShows).catch((e) => e.message);
   throw new Error(`no ${what}: the widest title bar is ${seen?.width} px; the page shows: ${shown || 'nothing of its own'}`);
 }
 

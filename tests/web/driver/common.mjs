@@ -18,6 +18,10 @@ export const pointerActions = (x, y, pointerType) => [{ type: 'pointer', id: poi
             { type: 'pointerUp', button: 0 }] }];
 // Two frames on: a screenshot taken then shows what the test just did.
 export const twoFrames = 'new Promise((r) => requestAnimationFrame(() => requestAnimationFrame(r)))';
+// What the page shows of its own, where a wait ends in the wrong place: the
+// loading state, its stop screen, a note.
+export const pageShows = `['loadstate', 'stoptext', 'note'].map((id) => document.getElementById(id))
+  .filter((e) => e && e.offsetParent !== null && e.textContent).map((e) => e.textContent).join(' | ')`;
 
 // Runs an expression in the page (statements allowed; the last one's value
 // is the answer, awaited) and brings back its value as JSON.

@@ -8,7 +8,7 @@ import { mkdirSync, mkdtempSync, rmSync, symlinkSync, writeFileSync } from 'node
 import { createServer } from 'node:net';
 import { tmpdir } from 'node:os';
 import { join } from 'node:path';
-import { asJson, display, fromJson, keyActions, pointerActions, removeProfile, timeoutAfter, twoFrames,
+import { asJson, display, fromJson, keyActions, pageShows, pointerActions, removeProfile, timeoutAfter, twoFrames,
          withCommon } from './common.mjs';
 
 const freePort = () => new Promise((resolve) => {
@@ -120,9 +120,7 @@ async function launchOnce({ width = 1000, height = 700, language = 'ru' } = {}) 
   const Bound = 60000, Navigation = 150000;
   async function describe() {
     try {
-      return await http('POST', `${s}/execute/sync`, { script: `return [location.href].concat(['loadstate', 'stoptext', 'note']
-        .map((id) => document.getElementById(id)).filter((e) => e && e.offsetParent !== null).map((e) => e.textContent)).join(' | ')`,
-        args: [] }, 10000);
+      return await http('POST', `${s}/execute/sync`, { script: `return [location.href, ${pageShows}].filter((t) => t).join(' | ')`, args: [] }, 10000);
     } catch {
       return 'the page does not answer';
     }
