@@ -189,6 +189,12 @@ std::function<void(const QString &)> &typedHandler()
     return handler;
 }
 
+std::function<void()> &rulesHandler()
+{
+    static std::function<void()> handler;
+    return handler;
+}
+
 std::function<bool()> &inPlayHandler()
 {
     static std::function<bool()> handler;
@@ -208,6 +214,7 @@ void onLeave(std::function<void()> handler) { leaveHandler() = std::move(handler
 void onTyped(std::function<void(const QString &)> handler) { typedHandler() = std::move(handler); }
 void onPictures(std::function<bool(const QByteArray &)> handler) { picturesHandler() = std::move(handler); }
 void onInPlay(std::function<bool()> handler) { inPlayHandler() = std::move(handler); }
+void onRules(std::function<void()> handler) { rulesHandler() = std::move(handler); }
 
 #ifdef Q_OS_WASM
 void announceEnd()
@@ -280,6 +287,12 @@ extern "C" EMSCRIPTEN_KEEPALIVE int morvast_inPlay()
 {
     const auto &handler = platform::inPlayHandler();
     return handler && handler() ? 1 : 0;
+}
+
+extern "C" EMSCRIPTEN_KEEPALIVE void morvast_rules()
+{
+    if (const auto &handler = platform::rulesHandler())
+        handler();
 }
 
 extern "C" EMSCRIPTEN_KEEPALIVE void morvast_type(const char *text)

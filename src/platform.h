@@ -76,6 +76,8 @@ void onLeave(std::function<void()> handler);
 void onPictures(std::function<bool(const QByteArray &file)> handler);
 // Whether a player is in play, whose match a change of language must leave alone.
 void onInPlay(std::function<bool()> handler);
+// The page's "Правила": the rules over the game.
+void onRules(std::function<void()> handler);
 // Text from an on-screen keyboard that came to the page without key events.
 void onTyped(std::function<void(const QString &text)> handler);
 // What a screen reader finds in the windows now (Reader::describe()), for

@@ -198,6 +198,21 @@
     </message>
 </context>
 <context>
+    <name>FrmRules</name>
+    <message>
+        <source>Правила</source>
+        <translation>Rules</translation>
+    </message>
+    <message>
+        <source>Правила игры</source>
+        <translation>Rules of the game</translation>
+    </message>
+    <message>
+        <source>Закрыть</source>
+        <translation>Close</translation>
+    </message>
+</context>
+<context>
     <name>FrmUnload</name>
     <message>
         <source>рамка: %1</source>
@@ -596,6 +611,173 @@
         <source>Открыты карты компьютера: %1.</source>
         <extracomment>Said to a screen reader: the computer&apos;s two covered cards, now turned face up.</extracomment>
         <translation>The computer&apos;s covered cards: %1.</translation>
+    </message>
+</context>
+<context>
+    <name>RulesText</name>
+    <message>
+        <source>на экране выхода Enter нажимает «Выход», Tab проходит по трём адресам, Ctrl+C копирует адрес в фокусе.</source>
+        <translation>on the exit screen Enter presses “Exit”, Tab walks through its three addresses, and Ctrl+C copies the one in focus.</translation>
+    </message>
+    <message>
+        <source>Карты и очки</source>
+        <translation>The cards and their points</translation>
+    </message>
+    <message>
+        <source>В колоде 36 карт: от шестёрки до туза в каждой из четырёх мастей (бубны, крести, пики, черви).</source>
+        <translation>The deck has 36 cards: six to ace in each of four suits (diamonds, clubs, spades, hearts).</translation>
+    </message>
+    <message>
+        <source>Шестёрка, семёрка, восьмёрка, девятка и десятка стоят столько очков, сколько на них написано. Валет стоит 2 очка, дама 3, король 4, туз 11. Картинки здесь стоят меньше, чем в других играх в двадцать одно.</source>
+        <translation>A six, seven, eight, nine or ten counts its number. A jack counts 2, a queen 3, a king 4 and an ace 11. The picture cards count less here than in other games of twenty-one.</translation>
+    </message>
+    <message>
+        <source>Раздача</source>
+        <translation>A hand</translation>
+    </message>
+    <message>
+        <source>«Сдача» раздаёт по две карты: вам открытыми, компьютеру рубашкой вверх. Каждая раздача идёт из полной колоды: карты прошлых раздач возвращаются в неё.</source>
+        <translation>“Deal” gives each side two cards: yours face up, the computer’s face down. Every hand is dealt from a full deck: the cards of earlier hands go back into it.</translation>
+    </message>
+    <message>
+        <source>«Еще» даёт вам ещё одну карту, всего не больше трёх (пять карт на руке). «Хватит» передаёт ход компьютеру: он открывает свои карты и берёт новые, пока у него меньше 18 очков, тоже не больше трёх.</source>
+        <translation>“Hit” gives you one more card, three at most (five cards in your hand). “Stand” passes the turn to the computer: it turns its cards face up and draws while it has less than 18, three cards at most too.</translation>
+    </message>
+    <message>
+        <source>Раздача кончается так:</source>
+        <translation>A hand ends like this:</translation>
+    </message>
+    <message>
+        <source>Два туза в первых двух картах — победа. Если они у обоих, побеждаете вы.</source>
+        <translation>Two aces as the first two cards win. If both sides have them, you win.</translation>
+    </message>
+    <message>
+        <source>Больше 21 очка — перебор: эта сторона сразу проигрывает. Ваш перебор кончает раздачу до хода компьютера.</source>
+        <translation>Over 21 is a bust: that side loses at once. Your bust ends the hand before the computer draws.</translation>
+    </message>
+    <message>
+        <source>Пять карт, и в них не больше 21 очка, — победа, что бы ни было у другой стороны.</source>
+        <translation>Five cards that are not over 21 win, whatever the other side holds.</translation>
+    </message>
+    <message>
+        <source>Иначе побеждает тот, у кого больше очков. Поровну — ничья, она не засчитывается никому.</source>
+        <translation>Otherwise the higher total wins. Equal totals are a tie, which counts for nobody.</translation>
+    </message>
+    <message>
+        <source>Партия</source>
+        <translation>A match</translation>
+    </message>
+    <message>
+        <source>Партия идёт на две карты. На экране ставки вы выбираете свою карту и нажимаете «Вперед»; компьютер ставит одну из своих карт наугад. Стол называет её («Компьютер поставил …») и кладёт её картинку справа, под заслонку.</source>
+        <translation>A match is played for two cards. On the stake screen you choose one of your cards and press “Play”; the computer stakes one of its own at random. The table names it (“Computer’s stake: …”) and lays its picture at the right, under a cover.</translation>
+    </message>
+    <message>
+        <source>Каждая раздача, которую выиграли вы, прибавляет к игровому балансу 2, каждая, которую выиграл компьютер, отнимает 1; ничья баланс не меняет. Пока баланс выше нуля, каждое его очко сдвигает заслонку дальше с картинки; при 12 картинка открыта вся.</source>
+        <translation>Each hand you win adds 2 to the game balance, each hand the computer wins takes 1 away; a tie leaves it as it is. While the balance is above 0, each of its points slides the cover further off the picture; at 12 the picture lies open.</translation>
+    </message>
+    <message>
+        <source>При балансе 12 и больше вы выигрываете карту компьютера, при −6 и меньше проигрываете свою. Экран итога говорит, какую, и коллекция сразу сохраняется.</source>
+        <translation>At a balance of 12 or more you win the computer’s card, at −6 or less you lose yours. The outcome screen says which, and the collection is saved at once.</translation>
+    </message>
+    <message>
+        <source>Если закрыть игру посреди партии, партия пропадает: ни одна карта не переходит, и коллекция остаётся такой, какой была до неё.</source>
+        <translation>Closing the game in the middle of a match abandons it: no card moves, and the collection stays as it was before the match.</translation>
+    </message>
+    <message>
+        <source>Игра</source>
+        <translation>The game</translation>
+    </message>
+    <message>
+        <source>У нового игрока четыре шестёрки, остальные 32 карты у компьютера. Выиграйте все 36, и игра выиграна: экран ставки скажет об этом и больше партий не предложит. Проиграв последнюю карту, вы начинаете заново новым игроком.</source>
+        <translation>A new player owns the four sixes, the computer the other 32 cards. Win all 36 and the game is won: the stake screen says so and offers no more matches. Lose your last card and you start again as a new player.</translation>
+    </message>
+    <message>
+        <source>На экране регистрации введите новое имя или выберите зарегистрированного игрока из списка и нажмите «Начать игру». Коллекция каждого игрока хранится под его именем.</source>
+        <translation>On the registration screen, type a new name or choose a registered player from the list, and press “Start Game”. Each player’s collection is kept under their name.</translation>
+    </message>
+    <message>
+        <source>Клавиши</source>
+        <translation>Keys</translation>
+    </message>
+    <message>
+        <source>Вся игра проходит без мыши.</source>
+        <translation>The whole game can be played without a mouse.</translation>
+    </message>
+    <message>
+        <source>Регистрация</source>
+        <translation>Registration</translation>
+    </message>
+    <message>
+        <source>имя набирается с клавиатуры; с подсказки Вниз или Page Down даёт первого зарегистрированного игрока и каждого следующего, Вверх или Page Up предыдущего; Alt+Вниз или F4 открывает список; Enter нажимает «Начать игру».</source>
+        <translation>type a new name; from the prompt, Down or Page Down gives the first registered player and each next one, Up or Page Up the one before; Alt+Down or F4 opens the list; Enter presses “Start Game”.</translation>
+    </message>
+    <message>
+        <source>Экран ставки</source>
+        <translation>Stake screen</translation>
+    </message>
+    <message>
+        <source>Вверх и Вниз выбирают карту (первое нажатие выбирает карту, которая видна), Home и End первую и последнюю, Пробел текущую; Tab, затем Enter нажимает «Вперед».</source>
+        <translation>Up and Down choose the card (the first press chooses the card in view), Home and End the first and the last, Space the current one; Tab, then Enter, presses “Play”.</translation>
+    </message>
+    <message>
+        <source>Стол</source>
+        <translation>Table</translation>
+    </message>
+    <message>
+        <source>фокус на кнопке, которую пора нажать: Enter или Пробел нажимает «Сдача», потом «Еще»; Tab переходит к «Хватит».</source>
+        <translation>the button to press has the focus: Enter or Space presses “Deal”, then “Hit”; Tab moves to “Stand”.</translation>
+    </message>
+    <message>
+        <source>Экраны итога</source>
+        <translation>Outcome screens</translation>
+    </message>
+    <message>
+        <source>Enter нажимает единственную кнопку.</source>
+        <translation>Enter presses the one button.</translation>
+    </message>
+    <message>
+        <source>Сообщения</source>
+        <translation>Messages</translation>
+    </message>
+    <message>
+        <source>Enter отвечает OK.</source>
+        <translation>Enter answers OK.</translation>
+    </message>
+    <message>
+        <source>Выход</source>
+        <translation>Leaving</translation>
+    </message>
+    <message>
+        <source>«Выйти из игры» в строке страницы вверху (Alt+F4 закрыл бы браузер); %1</source>
+        <translation>“Leave the game” in the page’s bar at the top (Alt+F4 would close the browser); %1</translation>
+    </message>
+    <message>
+        <source>Alt+F4 закрывает главное окно; %1</source>
+        <translation>Alt+F4 closes the main window; %1</translation>
+    </message>
+    <message>
+        <source>Правила</source>
+        <translation>Rules</translation>
+    </message>
+    <message>
+        <source>F1 на любом экране или «Правила» в строке страницы вверху открывает эти правила;</source>
+        <translation>F1 on any screen, or “Rules” in the page’s bar at the top, opens these rules;</translation>
+    </message>
+    <message>
+        <source>F1 на любом экране открывает эти правила;</source>
+        <translation>F1 on any screen opens these rules;</translation>
+    </message>
+    <message>
+        <source>стрелки, Page Up и Page Down листают их; Escape, Enter или «Закрыть» закрывает, и игра идёт дальше с того же места.</source>
+        <translation>the arrows, Page Up and Page Down scroll them; Escape, Enter or “Close” closes them, and the game goes on where it was.</translation>
+    </message>
+    <message>
+        <source>Телефон и планшет</source>
+        <translation>Phone and tablet</translation>
+    </message>
+    <message>
+        <source>касание нажимает кнопку и выбирает карту или имя; движение пальцем листает список карт и эти правила.</source>
+        <translation>a tap presses a button or picks a card or a name; a swipe scrolls the list of cards and these rules.</translation>
     </message>
 </context>
 <context>

@@ -11,6 +11,7 @@
 #include "../platform.h"
 #include "../players/upload.h"
 #include "../shell/frmmain.h"
+#include "../shell/frmrules.h"
 
 namespace {
 // Whose collection an upload must not replace: the player whose stake screen,
@@ -39,6 +40,7 @@ void answerThePage(FrmMain &main, Module1 &state, CardPictures &pictures)
     });
     platform::onPictures([pictures = &pictures](const QByteArray &file) { return pictures->arrive(file); });
     platform::onInPlay([screens = &main.screens(), state = &state] { return !playerInPlay(*screens, *state).isEmpty(); });
+    platform::onRules([] { FrmRules::openOver(); });
     // Each character as the key that types it, as a keyboard's letters come.
     platform::onTyped([](const QString &text) {
         for (const char32_t c : text.toUcs4()) {

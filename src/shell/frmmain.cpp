@@ -7,6 +7,7 @@
 #include <QMdiSubWindow>
 
 #include "../assets/cardpictures.h"
+#include "frmrules.h"
 #include "frmunload.h"
 #include "look.h"
 #include "twips.h"
@@ -23,6 +24,8 @@ FrmMain::FrmMain(Module1 &state, CardPictures &pictures, QWidget *parent) : QMai
     resize(twipsToPx(11880), twipsToPx(8595));
     screens_ = new ScreenModel(area_, this, state, pictures);
     area_->viewport()->installEventFilter(this);
+    // The rules from every window, the exit screen's too, while the game runs.
+    FrmRules::listenForF1(this);
 }
 
 bool FrmMain::eventFilter(QObject *watched, QEvent *event)

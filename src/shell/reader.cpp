@@ -54,6 +54,9 @@ void describeInto(QAccessibleInterface *iface, QJsonArray &into, bool inCombo, i
     QString name = iface->text(QAccessible::Name);
     QString value = iface->text(QAccessible::Value);
     bool focused = state.focused;
+    // A text to read, not to type into (the rules): a document of its lines.
+    if (role == QAccessible::EditableText && state.readOnly && state.multiLine)
+        aria = QStringLiteral("document");
     // The main window is the page's canvas, which bears its name; another
     // window of its own (the exit screen) is a dialog named by its title.
     if (const QWidget *w = qobject_cast<const QWidget *>(iface->object()); w && w->isWindow()) {
