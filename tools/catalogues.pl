@@ -8,10 +8,11 @@
 #   catalogues.pl extract FILE...          the page's texts, as lines lupdate reads
 #   catalogues.pl fill INDEX.html TS...    the page with every language's
 #                                          texts put in (@TEXTS@, data-tr-all)
-#   catalogues.pl nsis TS...               the installer's languages, the
+#   catalogues.pl nsis NSI TS...           the installer's languages, the
 #                                          game's own first (NSIS's language
-#                                          files, and the game's language each
-#                                          keeps)
+#                                          files, the game's language each
+#                                          keeps, and NSI's one text, the
+#                                          shortcut's comment, in each)
 use strict;
 use warnings;
 # UTF-8 throughout, handled as bytes: every mark the tool looks for is ASCII,
@@ -114,7 +115,11 @@ if ($what eq 'extract') {
     }ge;
     print $page;
 } elsif ($what eq 'nsis') {
-    my @languages = ('ru', grep { $_ ne 'ru' } map { language($_) } sort @ARGV);
+    my ($nsi, @ts) = @ARGV;
+    my ($comment) = texts($nsi);
+    die "catalogues: no tr('…') in $nsi\n" unless defined $comment;
+    my %tables = map { (language($_) => catalogue($_)) } @ts;
+    my @languages = ('ru', grep { $_ ne 'ru' } map { language($_) } sort @ts);
     print "; The installer's languages, from translations/: made by tools/catalogues.pl.\n";
     my %names;
     for my $l (@languages) {
@@ -122,6 +127,8 @@ if ($what eq 'extract') {
         $names{$l} = $name;
         print "!insertmacro MUI_LANGUAGE \"$name\"\n";
         print "LangString GameLanguage \${LANG_\U$name\E} \"$l\"\n";
+        (my $said = ($l eq 'ru' ? $comment : $tables{$l}{$comment} // $comment)) =~ s/(\$|")/$1 eq '"' ? '$\\"' : '$$'/ge;
+        print "LangString ShortcutComment \${LANG_\U$name\E} \"$said\"\n";
     }
     # The side picture's aces carry the language's marks: each language but
     # Russian puts its own (SIDE-LANG.bmp beside SIDE.bmp) in the default's place.
@@ -133,5 +140,5 @@ if ($what eq 'extract') {
     }
     print "!macroend\n";
 } else {
-    die "usage: catalogues.pl extract FILE... | fill INDEX.html TS... | nsis TS...\n";
+    die "usage: catalogues.pl extract FILE... | fill INDEX.html TS... | nsis NSI TS...\n";
 }

@@ -20,6 +20,7 @@ what=${1:-check}
 pages=$(mktemp -d)
 trap 'rm -rf "$pages"' EXIT
 perl tools/catalogues.pl extract packaging/web/index.html packaging/web/morvast-pre.js packaging/web/page/*.js \
+    packaging/windows/morvast.nsi \
     >"$pages/page-texts.cpp"
 sources() { { find src tools/artgen -name '*.cpp' -o -name '*.h' | LC_ALL=C sort; echo "$pages/page-texts.cpp"; }; }
 

@@ -94,7 +94,7 @@ rm -rf "$art"
 # The installer keeps the picture's file time, as it does every file's.
 touch -d "@$stamp" "$out"/installer-side*.bmp
 # The installer speaks each language that the game has a catalogue for.
-perl tools/catalogues.pl nsis translations/morvast_*.ts >"$out/languages.nsh"
+perl tools/catalogues.pl nsis packaging/windows/morvast.nsi translations/morvast_*.ts >"$out/languages.nsh"
 makensis -V2 -DVERSION="$version" -DSIDE="$out/installer-side.bmp" -DSIDE_STEM="$out/installer-side" -DSTAGE="$stage" -DOUTFILE="$out/morvast-$version-setup.exe" \
     -DICON="$out/src/morvast.ico" -DUNINSTALL_LIST="$out/uninstall.nsh" -DLANGUAGES="$out/languages.nsh" packaging/windows/morvast.nsi
 echo "windows: $out/morvast-$version-setup.exe ($(du -k "$out/morvast-$version-setup.exe" | cut -f1) KiB)"

@@ -504,6 +504,18 @@
         <source>Игра заговорит на этом языке со следующего запуска, а эта партия идёт как шла.</source>
         <translation>The game will speak this language from its next start; this match goes on as it is.</translation>
     </message>
+    <message>
+        <source>Правила</source>
+        <translation>Rules</translation>
+    </message>
+    <message>
+        <source>Очко против компьютера на карты из вашей коллекции. Правила игры: F1.</source>
+        <translation>Twenty-one against the computer, played for the cards themselves. The rules: F1.</translation>
+    </message>
+    <message>
+        <source>Правила игры: F1 или «Правила» в строке вверху.</source>
+        <translation>The rules of the game: F1, or “Rules” in the bar at the top.</translation>
+    </message>
 </context>
 <context>
     <name>Platform</name>

@@ -92,7 +92,10 @@ Section "Morvast"
     ; The shortcut's "Start in" is the folder set last: the players' own.
     CreateDirectory "${DATA}"
     SetOutPath "${DATA}"
-    CreateShortcut "$SMPROGRAMS\Morvast.lnk" "$INSTDIR\morvast.exe" "" "$INSTDIR\morvast.exe" 0
+    ; Its comment in the installer's language, from translations/ (languages.nsh):
+    ; tr('Очко против компьютера на карты из вашей коллекции. Правила игры: F1.')
+    CreateShortcut "$SMPROGRAMS\Morvast.lnk" "$INSTDIR\morvast.exe" "" "$INSTDIR\morvast.exe" 0 SW_SHOWNORMAL "" \
+        "$(ShortcutComment)"
     WriteRegStr HKCU "${UNINSTALL_KEY}" "DisplayName" "Morvast"
     WriteRegStr HKCU "${UNINSTALL_KEY}" "DisplayVersion" "${VERSION}"
     WriteRegStr HKCU "${UNINSTALL_KEY}" "Publisher" "The Morvast developers"

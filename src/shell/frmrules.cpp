@@ -6,7 +6,7 @@
 #include <QKeyEvent>
 #include <QPushButton>
 #include <QScroller>
-#include <QTextBrowser>
+#include <QTextEdit>
 #include <QVBoxLayout>
 
 #include "../platform.h"
@@ -82,13 +82,13 @@ FrmRules::FrmRules(QWidget *parent) : QDialog(parent), gaveTheKeys_(QApplication
     // Inside the smallest page the game fits, the table's size.
     setFixedSize(600, 440);
 
-    auto *text = new QTextBrowser(this);
+    auto *text = new QTextEdit(this);
     text->setObjectName(QStringLiteral("txtRules"));
     text->setAccessibleName(tr("Правила игры"));
     text->setFont(screenFont(QStringLiteral("Times New Roman"), 12, false));
-    // A caret the keys move line by line, as a screen reader reads.
+    // Read only, with a caret the keys move line by line, as a screen reader reads.
+    text->setReadOnly(true);
     text->setTextInteractionFlags(Qt::TextSelectableByKeyboard | Qt::TextSelectableByMouse);
-    text->setOpenLinks(false);
     const auto where = platform::MirrorsScreens ? RulesText::Where::Browser : RulesText::Where::Desktop;
     text->setHtml(RulesText::html(RulesText::blocks(where)));
     // A finger scrolls it as it scrolls a page.

@@ -7,7 +7,7 @@
 #include <QDialog>
 #include <QPointer>
 
-class QTextBrowser;
+class QTextEdit;
 
 class FrmRules : public QDialog {
     Q_OBJECT

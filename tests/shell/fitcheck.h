@@ -10,6 +10,7 @@
 #include "cards/catalogue.h"
 #include "game/rules.h"
 #include "harness.h"
+#include "shell/frmrules.h"
 #include "shell/frmunload.h"
 #include "stakes/transfer.h"
 
@@ -68,6 +69,9 @@ inline QStringList problems(QWidget *screen, const QString &title, int titleWidt
                 found << "cut: " + p->what;
             texts.push_back(*p);
         }
+        // A text that scrolls down wraps at its width and never scrolls sideways.
+        if (auto *t = qobject_cast<QTextEdit *>(w); t && t->document()->idealWidth() > t->viewport()->width())
+            found << "cut: " + nameOf(t) + " is wider than its view";
         if (auto *list = qobject_cast<QListWidget *>(w))
             for (int i = 0; i < list->count(); ++i) {
                 const int need = list->fontMetrics().horizontalAdvance(list->item(i)->text()) + 6;
@@ -170,6 +174,16 @@ inline QStringList problemsIn(const QString &language)
 
     FrmUnload farewell(QMargins{});
     found += problems(&farewell, QString(), INT_MAX);
+
+    // The rules, over the table: within the table's size, its close button
+    // inside. Its title bar is the window system's, with its close button.
+    FrmRules *rules = FrmRules::openOver();
+    QApplication::processEvents();
+    const QSize tableSize = f.window("frmGame")->size();
+    if (rules->width() > tableSize.width() || rules->height() > tableSize.height())
+        found << "cut: frmRules is larger than the table";
+    found += problems(rules, rules->windowTitle(), rules->width() - 20 - 8);
+    delete rules;
     return found;
 }
 

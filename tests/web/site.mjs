@@ -108,6 +108,19 @@ try {
   await waitScreen(page, Screen.registration, 'registration screen');
   await shot(page, 'first-screen');
 
+  // The rules over the first screen: by F1 on the game, closed by Escape,
+  // then by the bar's item, closed by Enter. The name typed next proves that
+  // the keys went back to the name field.
+  await page.key('F1');
+  await waitScreen(page, Screen.rules, 'the rules by F1');
+  await shot(page, 'rules');
+  await page.key('Escape');
+  await waitScreen(page, Screen.registration, 'the registration screen again, after Escape');
+  await clickOn(page, 'rules');
+  await waitScreen(page, Screen.rules, "the rules by the bar's item");
+  await page.key('Enter');
+  await waitScreen(page, Screen.registration, 'the registration screen again, after Enter');
+
   // A new player by keyboard: the name typed over the prompt, then Enter.
   await page.type('Ёжик');
   await page.key('Enter');

@@ -130,6 +130,11 @@ wine reg add "$settings" /v 'Installer Language' /d 1049 /f </dev/null >/dev/nul
 wine "$setup" /S </dev/null >"$scratch/setup.log" 2>&1
 [ -f "$program/morvast.exe" ] || { say "nothing installed in $program"; cat "$scratch/setup.log"; exit 1; }
 [ -f "$shortcut" ] || { say "no Start-menu shortcut"; exit 1; }
+# Its comment, the one a player sees over it, names the rules' key.
+comment_in() { # SHORTCUT TEXT: the shell link keeps its comment in UTF-16
+    python3 -c 'import sys; sys.exit(sys.argv[2].encode("utf-16-le") not in open(sys.argv[1], "rb").read())' "$1" "$2"
+}
+comment_in "$shortcut" 'Правила игры: F1.' || { say "the shortcut's comment does not name F1"; exit 1; }
 [ -d "$data" ] || { say "no players' folder $data"; exit 1; }
 sleep 3
 if xdotool search --onlyvisible --name '^Morvast$' >/dev/null 2>&1; then say "a silent install started the game"; exit 1; fi
@@ -167,6 +172,7 @@ wine reg add "$settings" /v 'Installer Language' /d 1033 /f </dev/null >/dev/nul
 wine "$setup" /S </dev/null >"$scratch/setup-en.log" 2>&1
 language=$(wine reg query "$settings" /v Language 2>/dev/null | tr -d '\r' | awk '$1 == "Language" {print $NF}')
 [ "$language" = en ] || { say "the English installer kept the game's language as «$language»"; exit 1; }
+comment_in "$shortcut" 'The rules: F1.' || { say "the English shortcut's comment does not name F1"; exit 1; }
 (exec wine start /wait /unix "$shortcut" </dev/null >"$scratch/shortcut-game-en.log" 2>&1) & pid=$!
 exit_title=Exit register_and_leave "$pid" "$data" Reader "$readsave" || { cat "$scratch/shortcut-game-en.log"; exit 1; }
 say "installed in English, the game speaks English"

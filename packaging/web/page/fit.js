@@ -80,7 +80,7 @@ $('menu').addEventListener('click', () => {
   $('menu').setAttribute('aria-expanded', String(open));
 });
 // A choice in the folded bar closes it, as a menu does.
-for (const id of ['download', 'upload', 'leave', 'fullscreen'])
+for (const id of ['download', 'upload', 'leave', 'rules', 'fullscreen'])
   $(id).addEventListener('click', closeMenu);
 $('fullscreen').addEventListener('click', () => {
   if (document.fullscreenElement)

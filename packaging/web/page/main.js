@@ -60,7 +60,7 @@ window.morvastPage = Object.seal({
   failing() {
     game.shut = true;
     over.abort();
-    for (const id of ['players', 'download', 'upload', 'leave'])
+    for (const id of ['players', 'download', 'upload', 'leave', 'rules'])
       $(id).disabled = true;
   },
   ended() { stop(tr('Игра окончена. Спасибо за игру!'), tr('Начать заново')); },
@@ -73,6 +73,24 @@ $('leave').addEventListener('click', () => {
   game.module.ccall('morvast_leave', null, [], []);
   $('screen').focus();
 });
+
+// The rules over the game, whatever screen is up; the keys go back to the game.
+function showRules() {
+  if (game.shut || !game.module)
+    return;
+  game.module.ccall('morvast_rules', null, [], []);
+  $('screen').focus();
+}
+$('rules').addEventListener('click', showRules);
+// F1 is the game's, never the browser's help: on the game the game hears it,
+// elsewhere on the page it opens the rules all the same.
+document.addEventListener('keydown', (e) => {
+  if (e.key !== 'F1' || e.altKey || e.ctrlKey || e.metaKey || e.shiftKey)
+    return;
+  e.preventDefault();
+  if (e.target !== $('screen') && !$('screen').contains(e.target))
+    showRules();
+}, true);
 
 // Qt's loader, as a script of the page. A script that does not come (the
 // network, a blocker, a host's page in its place) says so at once.
@@ -114,7 +132,7 @@ async function start() {
     showCanvas() {
       $('loading').hidden = true;
       if (!game.shut)
-        $('players').disabled = $('upload').disabled = $('leave').disabled = false;
+        $('players').disabled = $('upload').disabled = $('leave').disabled = $('rules').disabled = false;
       listPlayers();
       checkKeeping();
       // The pictures come once the first screen is painted, which waits for

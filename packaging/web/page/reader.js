@@ -48,7 +48,7 @@ function element(node) {
     elements.set(id, e);
   }
   attribute(e, 'role', node.role || null);
-  const named = ['dialog', 'alertdialog', 'listbox', 'img', 'group', 'textbox', 'combobox'].includes(node.role);
+  const named = ['dialog', 'alertdialog', 'listbox', 'img', 'group', 'textbox', 'combobox', 'document'].includes(node.role);
   attribute(e, 'aria-label', named ? node.name : null);
   attribute(e, 'aria-disabled', node.disabled ? 'true' : null);
   attribute(e, 'aria-selected', node.role === 'option' ? String(!!node.selected) : null);
@@ -61,6 +61,10 @@ function element(node) {
     attribute(e, 'aria-controls', node.list ? Prefix + node.list : null);
     attribute(e, 'aria-autocomplete', 'none');
     placeText(e, node.value || '');
+  } else if (node.role === 'document') {
+    // A text to read (the rules): a paragraph a line, read in order.
+    attribute(e, 'tabindex', '-1');
+    placeLines(e, (node.value || '').split('\n').filter(Boolean));
   } else if (!items.length) {
     placeText(e, node.role === 'textbox' ? (node.value || '') : (named ? '' : node.name));
   } else {
@@ -70,6 +74,16 @@ function element(node) {
   const text = node.role === 'alertdialog' && items.find((i) => !i.role);
   attribute(e, 'aria-describedby', text ? Prefix + text.id : null);
   return e;
+}
+
+function placeLines(e, lines) {
+  if ([...e.children].map((p) => p.textContent).join('\n') === lines.join('\n'))
+    return;
+  e.replaceChildren(...lines.map((line) => {
+    const p = document.createElement('p');
+    p.textContent = line;
+    return p;
+  }));
 }
 
 function placeText(e, text) {

@@ -146,7 +146,7 @@ function makePage({ send, event, on }, sessionId, targetId) {
       return Buffer.from(data, 'base64');
     },
     async key(key, { code, keyCode, text } = {}) {
-      const named = { Enter: [13, '\r'], Tab: [9, '\t'], ArrowDown: [40], ArrowUp: [38], Escape: [27], Space: [32, ' '] };
+      const named = { Enter: [13, '\r'], Tab: [9, '\t'], ArrowDown: [40], ArrowUp: [38], Escape: [27], Space: [32, ' '], F1: [112] };
       const [vk, t] = named[key] || [key.toUpperCase().charCodeAt(0), key];
       const k = key === 'Space' ? ' ' : key;
       const base = { key: k, code: code || (named[key] ? (key === 'Space' ? 'Space' : key) : ''),

@@ -6,7 +6,7 @@ import { readFileSync, rmSync } from 'node:fs';
 
 // WebDriver's code points for the keys the tests press by name.
 const webdriverKeys = { Enter: '\uE007', Tab: '\uE004', ArrowDown: '\uE015', ArrowUp: '\uE013', Escape: '\uE00C',
-                        Space: ' ' };
+                        Space: ' ', F1: '\uE031' };
 // WebDriver's actions (BiDi's and HTTP's alike): a key pressed and let go,
 // and a press of a mouse or a finger at a point.
 export function keyActions(key) {
