@@ -12,7 +12,7 @@ import { titleBar } from './pixels.mjs';
 export const sixes = '111100000000000000000000000000000000';
 // The width of each screen's title bar in the page: its client width and a
 // frame of 3 pixels either side.
-export const Screen = { registration: 561, stakes: 566, table: 746, outcome: 388, rules: 606 };
+export const Screen = { registration: 561, stakes: 566, table: 746, outcome: 388, rules: 600 };
 
 export const step = (what) => console.log(`web: ${what}`);
 export const sleep = (ms) => new Promise((r) => setTimeout(r, ms));

@@ -14,6 +14,7 @@ import { launch } from './driver/index.mjs';
 import { Screen, check, clickOn, countPushes, dealToTheEnd, decode as decodeWith, open, pushes, same, shot as shotIn, sixes, sleep, step,
          stakeFirstCard, started, stored, upload, waitScreen } from './game.mjs';
 import { titleBar } from './pixels.mjs';
+import { twoFrames } from './driver/common.mjs';
 
 const [engine, site, probe, readsave, top, language = 'ru'] = process.argv.slice(2);
 const out = join(top, language === 'ru' ? engine : `${engine}-${language}`);
@@ -54,6 +55,28 @@ async function downloaded(page, name) {
     check(Date.now() < end, `no download of ${name}: ${readdirSync(folder)}`);
     await sleep(100);
   }
+}
+// Every control of the bar inside the page at 1000 pixels: in its one line,
+// or, where that line would run off the page, folded into its menu.
+async function barReachable(page, when) {
+  const controls = `(() => {
+    const b = document.getElementById('bar'), shown = [...b.children].filter((c) => c.getClientRects().length);
+    return [shown.length, Math.max(...shown.map((c) => c.getBoundingClientRect().right)),
+            Math.max(...shown.map((c) => c.getBoundingClientRect().bottom)),
+            b.getBoundingClientRect().right - parseFloat(getComputedStyle(b).paddingRight), innerHeight,
+            document.body.classList.contains('folded')];
+  })()`;
+  await page.eval(twoFrames);
+  let [count, right, bottom, end, height, folded] = await page.eval(controls);
+  if (folded) {
+    await clickOn(page, 'menu');
+    await page.until("document.body.classList.contains('open')", 5000, 'the folded bar to open');
+    [count, right, bottom, end, height] = await page.eval(controls);
+    await clickOn(page, 'menu');
+  }
+  check(count >= 6 && right <= end && bottom <= height,
+        `the bar ${when} runs off the page: ${count} controls, the last ends at ${right} of ${end}, ${bottom} of ${height}`);
+  step(`the bar ${when} fits at 1000 pixels${folded ? ', folded' : ''} (${count} controls end at ${Math.round(right)} of ${end})`);
 }
 try {
   step(`${engine}: ${await browser.version()}`);
@@ -96,14 +119,7 @@ try {
     await started(page);
     step(`${language} chosen in the bar`);
   }
-  // The bar's last control inside the page at 1000 pixels, in every engine.
-  const bar = await page.eval(`(() => {
-    const b = document.getElementById('bar'), shown = [...b.children].filter((c) => c.getClientRects().length);
-    return [Math.max(...shown.map((c) => c.getBoundingClientRect().right)),
-            b.getBoundingClientRect().right - parseFloat(getComputedStyle(b).paddingRight), document.body.className];
-  })()`);
-  check(bar[0] <= bar[1] && !bar[2].includes('folded'), `the bar runs off the page: its last control ends at ${bar[0]} of ${bar[1]}`);
-  step(`the bar fits at 1000 pixels, unfolded (its last control ends at ${Math.round(bar[0])} of ${bar[1]})`);
+  await barReachable(page, 'with no player listed');
   check(same(await stored(page), {}), 'a new browser has stored files');
   await waitScreen(page, Screen.registration, 'registration screen');
   await shot(page, 'first-screen');
@@ -141,6 +157,7 @@ try {
   files = await stored(page);
   check(files['/save/Linux.sav']?.equals(readFileSync(linux)), 'the uploaded file is not stored as it came');
   step('a Linux save file is taken in through the page');
+  await barReachable(page, 'with players listed');
 
   // Hostile uploads: a damaged file, unsafe names, and a registered player
   // without leave to replace it. None changes what is stored.

@@ -22,6 +22,18 @@ import { installed } from './device.js';
 import { tr } from './texts.js';
 const scaleFor = (width, height) => Math.min(1, width / Table.width, height / Table.height);
 
+// Whether the bar's controls, laid out in its one line, run past its end: in
+// a language with longer words, or with a long player's name listed.
+function barOverflows() {
+  const bar = $('bar'), folded = document.body.classList.contains('folded');
+  if (folded)
+    document.body.classList.remove('folded');
+  const over = bar.scrollWidth > bar.clientWidth + 0.5;
+  if (folded)
+    document.body.classList.add('folded');
+  return over;
+}
+
 let seen = { width: 0, height: 0 };
 window.morvastScale = 1;
 export function fit() {
@@ -33,7 +45,7 @@ export function fit() {
   if (typing && Math.abs(width - seen.width) < 2 && height < seen.height)
     return;
   seen = { width, height };
-  const folded = width < 1000 || height < 600;
+  const folded = width < 1000 || height < 600 || barOverflows();
   // Folding the bar resizes the canvas after Qt has measured it for the new
   // page: Qt is told to measure again.
   if (document.body.classList.contains('folded') !== folded)
@@ -69,6 +81,9 @@ export function fit() {
 window.addEventListener('resize', fit);
 window.visualViewport?.addEventListener('resize', () => requestAnimationFrame(fit));
 window.addEventListener('orientationchange', () => setTimeout(fit, 100));
+// What the bar holds changes (a player listed, a text shown): it folds or unfolds to fit.
+new MutationObserver(() => requestAnimationFrame(fit))
+  .observe($('bar'), { subtree: true, childList: true, characterData: true, attributeFilter: ['hidden'] });
 fit();
 
 function closeMenu() {
