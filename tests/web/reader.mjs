@@ -275,8 +275,15 @@ async function chromiumMatch(browser) {
   await page.key('Enter');
   await until(page, dialogNamed(names.stakes), `dialog "${names.stakes}" again`);
 
-  // The way out: the page's own button, found in the tree, then the exit screen's.
+  // The way out: the page's own button, found in the tree (in the bar's menu
+  // where the bar is folded, opened from its button), then the exit screen's.
   tree = await axTree(page);
+  const menu = find(tree, 'button', '☰ Morvast');
+  if (!find(tree, 'button', names.leave) && menu) {
+    await page.send('DOM.focus', { backendNodeId: menu.dom });
+    await page.key('Enter');
+    tree = await until(page, (t) => find(t, 'button', names.leave) && t, 'the bar\'s menu open');
+  }
   const leave = find(tree, 'button', names.leave);
   check(leave, `no button "${names.leave}"`);
   await page.send('DOM.focus', { backendNodeId: leave.dom });
