@@ -21,6 +21,10 @@ if [ "${1:-build}" = test ]; then
     # (reuse, which asks git what is ignored).
     packages+=(xvfb xauth openbox xdotool x11-utils desktop-file-utils appstream
                clang libclang-rt-dev llvm reuse git libx11-dev libxdamage-dev)
+    # A real screen reader, heard through its log: Orca on the AT-SPI bus of a
+    # D-Bus session of the test's own, speaking through speech-dispatcher's
+    # dummy module.
+    packages+=(orca speech-dispatcher at-spi2-core dbus-daemon libglib2.0-bin python3)
 fi
 if [ "${1:-build}" = windows ]; then
     # Qt's source through apt (dpkg-source unpacks it), Ninja for its build,

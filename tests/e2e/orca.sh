@@ -1,0 +1,77 @@
+#!/usr/bin/env bash
+# SPDX-FileCopyrightText: 2026 The Morvast developers
+# SPDX-License-Identifier: GPL-3.0-or-later
+# Sourced by the tests that listen to a real screen reader: Orca on the X
+# server already running (under_wm.sh), on a D-Bus session of the test's own
+# (dbus-run-session) with the AT-SPI bus, speaking through
+# speech-dispatcher's dummy module. Orca's debug log has every utterance as
+# a "SPEECH OUTPUT:" line; the tests read what was said from there.
+#   orca_start DIR     starts the bus and Orca, in DIR (its home and log)
+#   orca_mark          the point from which orca_said reads
+#   orca_said          what Orca has said since the mark, a line an utterance
+#   orca_wait TEXT     until Orca has said a line holding TEXT since the mark
+
+orca_start() {
+    orca_dir=$1
+    export HOME=$orca_dir/home XDG_RUNTIME_DIR=$orca_dir/run XDG_CONFIG_HOME=$orca_dir/home/.config
+    mkdir -p "$XDG_CONFIG_HOME/speech-dispatcher" "$XDG_RUNTIME_DIR"
+    chmod 700 "$XDG_RUNTIME_DIR"
+    # speech-dispatcher's dummy module: on a machine without sound it fails to
+    # start, and Orca goes on without a speech server, logging each utterance
+    # as it would say it, all of a Say All at once instead of as each is heard.
+    printf 'AddModule "dummy" "sd_dummy" ""\nDefaultModule dummy\n' >"$XDG_CONFIG_HOME/speech-dispatcher/speechd.conf"
+    /usr/libexec/at-spi-bus-launcher --launch-immediately >/dev/null 2>&1 & orca_bus=$!
+    # Qt and the toolkits hear of the screen reader from these.
+    gsettings set org.gnome.desktop.a11y.applications screen-reader-enabled true 2>/dev/null || true
+    gsettings set org.gnome.desktop.interface toolkit-accessibility true 2>/dev/null || true
+    export QT_ACCESSIBILITY=1 QT_LINUX_ACCESSIBILITY_ALWAYS_ON=1
+    # Orca writes its log through a buffer, which it empties only now and then:
+    # started with its log line-buffered, each utterance is there as it is said.
+    # It is alone on its X server and bus, so it neither kills nor waits for
+    # another Orca of the user's (a player's own, or a test's beside it), which
+    # it looks for with pgrep. Its own Python, the one its shebang names.
+    "$(sed -n '1s/^#! *//p' /usr/bin/orca)" -c '
+import builtins, runpy, subprocess, sys
+log, own, popen = sys.argv[1], builtins.open, subprocess.Popen
+def open(file, mode="r", buffering=-1, *rest, **named):
+    return own(file, mode, 1 if file == log else buffering, *rest, **named)
+def Popen(command, *rest, **named):
+    if isinstance(command, str) and command.startswith("pgrep "):
+        command = "true"
+    return popen(command, *rest, **named)
+builtins.open, subprocess.Popen = open, Popen
+sys.argv = ["orca", "--debug-file=" + log]
+runpy.run_path("/usr/bin/orca", run_name="__main__")
+' "$orca_dir/orca.log" >"$orca_dir/orca.out" 2>&1 & orca_pid=$!
+    orca_from=0
+    # Its first words ("Screen reader on.", in the language of LANGUAGE).
+    for _ in $(seq 300); do
+        grep -qs "SPEECH OUTPUT: '" "$orca_dir/orca.log" && return 0
+        sleep 0.1
+    done
+    echo "orca: Orca did not start within 30 s"; tail -n 20 "$orca_dir/orca.out"; return 1
+}
+
+orca_stop() { kill "${orca_pid:-}" "${orca_bus:-}" 2>/dev/null || true; }
+
+orca_lines() { grep -a -o "SPEECH OUTPUT: '.*" "$orca_dir/orca.log" 2>/dev/null | sed "s/^SPEECH OUTPUT: '//; s/'\( *{.*}\)\?$//"; }
+orca_mark() { orca_from=$(orca_lines | wc -l); }
+orca_said() { orca_lines | tail -n +"$((orca_from + 1))"; }
+# Until Orca has said nothing new for a second: what it says of one key is done.
+orca_quiet() {
+    local before now
+    before=$(orca_lines | wc -l)
+    for _ in $(seq 100); do
+        sleep 1
+        now=$(orca_lines | wc -l)
+        [ "$now" = "$before" ] && return 0
+        before=$now
+    done
+}
+orca_wait() { # TEXT [SECONDS]
+    for _ in $(seq $(( ${2:-20} * 10 ))); do
+        orca_said | grep -qF -- "$1" && return 0
+        sleep 0.1
+    done
+    echo "orca: never heard «$1»; heard since the mark:"; orca_said | sed 's/^/    /'; return 1
+}

@@ -1,0 +1,78 @@
+#!/usr/bin/env bash
+# SPDX-FileCopyrightText: 2026 The Morvast developers
+# SPDX-License-Identifier: GPL-3.0-or-later
+# The rules as a blind player hears them, through Orca: F1 on the
+# registration screen opens them with the focus in their text, Orca's Say All
+# (the keypad's plus) reads them whole and in order, every line of
+# RULES.md (the game's text, as tst_rulescreen keeps it), and Escape gives the
+# focus back to the name field. Orca and the game both speak LANGUAGE, as for
+# a player of that language; only the game's own words are checked.
+#   orca_rules.sh GAME RULES.md [LANGUAGE]
+set -euo pipefail
+here=$(dirname "$(readlink -f "${BASH_SOURCE[0]}")")
+game=$(readlink -f "$1") rules=$(readlink -f "$2") language=${3:-ru}
+if [ -z "${E2E_INNER:-}" ]; then
+    exec env E2E_INNER=1 dbus-run-session -- bash "$here/under_wm.sh" bash "$0" "$@" 2> >(grep -v '^dbus-daemon\[' >&2)
+fi
+source "$here/windows.sh"
+source "$here/orca.sh"
+work=$(mktemp -d)
+trap 'kill ${pid:-} 2>/dev/null || true; orca_stop; [ -n "${ORCA_KEEP:-}" ] && cp -r "$work" "$ORCA_KEEP"; rm -rf "$work"' EXIT
+step() { echo "orca_rules: $*"; }
+fail() { echo "orca_rules: $*"; exit 1; }
+export LANGUAGE=$language
+orca_start "$work/orca"
+mkdir -p "$work/game/save"
+(cd "$work/game" && exec "$game") >"$work/game.log" 2>&1 & pid=$!
+main=$(wait_window '^Morvast$')
+wait_focus "$main"
+orca_wait "Morvast" 30 || fail "the game's window was never spoken"
+orca_quiet
+field=$(orca_said | tail -n 1) # the control in focus, said last
+step "the registration screen is spoken, last «$field»"
+
+orca_mark
+xdotool key F1
+title=$(sed -n 's/^# Morvast: //p' "$rules")
+first=$(sed -n 's/^## //p' "$rules" | head -n 1)
+orca_wait "$title" || fail "the rules' window was never spoken"
+# Orca reads the line at the caret of the text in focus: the first heading.
+orca_wait "$first" || fail "the rules' text never had the focus"
+orca_quiet
+step "F1: «$(orca_said | tr '\n' ' ' | cut -c1-120)»"
+
+# Say All: every block of the text, in order.
+orca_mark
+xdotool key KP_Add
+last=$(sed -n 's/^| \*\*[^*]*\*\* | \(.*\) |$/\1/p' "$rules" | tail -n 1)
+orca_wait "${last:0:40}" 30 || fail "Say All never reached the last line"
+python3 - "$rules" <(orca_said) <<'PY' || fail "Say All left out part of the rules"
+import re, sys
+# The text as the screen shows it, block by block: headings, paragraphs,
+# items, and each key row's place and keys.
+blocks = []
+for line in open(sys.argv[1], encoding='utf-8'):
+    line = line.rstrip('\n')
+    if not line or line.startswith(('<!--', '# ', '|---', '| |')):
+        continue
+    m = re.match(r'^\| \*\*(.*?)\*\* \| (.*) \|$', line)
+    parts = [m.group(1), m.group(2)] if m else [re.sub(r'^(## |- )', '', line)]
+    blocks += parts
+squash = lambda s: re.sub(r'\s+', '', s)
+heard = squash(open(sys.argv[2], encoding='utf-8').read())
+at = 0
+for b in blocks:
+    found = heard.find(squash(b), at)
+    if found < 0:
+        print(f'not heard in order: «{b}»')
+        sys.exit(1)
+    at = found + len(squash(b))
+print(f'orca_rules: Say All read all {len(blocks)} blocks, in order')
+PY
+
+orca_mark
+xdotool key Escape
+orca_wait "$field" || fail "Escape did not give the focus back to the name field"
+orca_said | grep -qxF "$first." && fail "the rules' text was spoken again after Escape"
+step "Escape: back on «$field»"
+step "passed"
