@@ -50,6 +50,8 @@ if [ "${1:-build}" = web-test ]; then
     # window manager and xdotool, so that Firefox's window has the focus.
     packages+=(chromium nodejs node-ws firefox-esr webkit2gtk-driver libwebkit2gtk-4.1-0 xvfb xauth
                python3-pyatspi at-spi2-core libatk-adaptor dbus-daemon openbox xdotool)
+    # Orca, which reads the site as a blind player hears it (tests/web/orca.sh).
+    packages+=(orca speech-dispatcher libglib2.0-bin x11-utils python3)
 fi
 if [ "${1:-build}" = release ]; then
     packages+=(dpkg-dev file lintian zip diffoscope-minimal)

@@ -70,7 +70,7 @@ orca_quiet() {
 }
 orca_wait() { # TEXT [SECONDS]
     for _ in $(seq $(( ${2:-20} * 10 ))); do
-        orca_said | grep -qF -- "$1" && return 0
+        orca_said | grep -F -- "$1" >/dev/null && return 0
         sleep 0.1
     done
     echo "orca: never heard «$1»; heard since the mark:"; orca_said | sed 's/^/    /'; return 1

@@ -44,35 +44,13 @@ step "F1: «$(orca_said | tr '\n' ' ' | cut -c1-120)»"
 # Say All: every block of the text, in order.
 orca_mark
 xdotool key KP_Add
-last=$(sed -n 's/^| \*\*[^*]*\*\* | \(.*\) |$/\1/p' "$rules" | tail -n 1)
-orca_wait "${last:0:40}" 30 || fail "Say All never reached the last line"
-python3 - "$rules" <(orca_said) <<'PY' || fail "Say All left out part of the rules"
-import re, sys
-# The text as the screen shows it, block by block: headings, paragraphs,
-# items, and each key row's place and keys.
-blocks = []
-for line in open(sys.argv[1], encoding='utf-8'):
-    line = line.rstrip('\n')
-    if not line or line.startswith(('<!--', '# ', '|---', '| |')):
-        continue
-    m = re.match(r'^\| \*\*(.*?)\*\* \| (.*) \|$', line)
-    parts = [m.group(1), m.group(2)] if m else [re.sub(r'^(## |- )', '', line)]
-    blocks += parts
-squash = lambda s: re.sub(r'\s+', '', s)
-heard = squash(open(sys.argv[2], encoding='utf-8').read())
-at = 0
-for b in blocks:
-    found = heard.find(squash(b), at)
-    if found < 0:
-        print(f'not heard in order: «{b}»')
-        sys.exit(1)
-    at = found + len(squash(b))
-print(f'orca_rules: Say All read all {len(blocks)} blocks, in order')
-PY
+orca_wait "$first" 30 || fail "Say All did not start at the top"
+orca_quiet
+python3 "$here/heard.py" "$rules" <(orca_said) || fail "Say All left out part of the rules"
 
 orca_mark
 xdotool key Escape
 orca_wait "$field" || fail "Escape did not give the focus back to the name field"
-orca_said | grep -qxF "$first." && fail "the rules' text was spoken again after Escape"
+orca_said | grep -xF "$first." >/dev/null && fail "the rules' text was spoken again after Escape"
 step "Escape: back on «$field»"
 step "passed"

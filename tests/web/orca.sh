@@ -1,0 +1,77 @@
+#!/usr/bin/env bash
+# SPDX-FileCopyrightText: 2026 The Morvast developers
+# SPDX-License-Identifier: GPL-3.0-or-later
+# The rules in a browser as a blind player hears them, through Orca: the site
+# in ENGINE (firefox or chromium, a real window under a window manager, on
+# the AT-SPI bus of a D-Bus session of the test's own), the game up on its
+# registration screen, F1 opens the rules and Orca reads where the focus is,
+# Say All (the keypad's plus) reads them whole and in order, and Escape gives
+# the focus back to the name field. The page, the game and Orca speak
+# LANGUAGE; only the game's own words are checked.
+#   orca.sh ENGINE SITE_URL LANGUAGE OUT
+set -euo pipefail
+here=$(dirname "$(readlink -f "${BASH_SOURCE[0]}")")
+e2e=$here/../e2e
+engine=$1 site=$2 language=$3 out=$4
+if [ -z "${E2E_INNER:-}" ]; then
+    exec env E2E_INNER=1 dbus-run-session -- bash "$e2e/under_wm.sh" bash "$0" "$@" 2> >(grep -v '^dbus-daemon\[' >&2)
+fi
+source "$e2e/orca.sh"
+rules=$here/../../docs/rules.md
+[ "$language" = en ] || rules=$here/../../docs/rules.$language.md
+declare -A field=([ru]='имя игрока' [en]='player name')
+work=$(mktemp -d)
+trap 'kill ${pid:-} 2>/dev/null || true; wait ${pid:-} 2>/dev/null || true; orca_stop; mkdir -p "$out"; cp "$work/orca/orca.log" "$out/orca-$engine-$language.log" 2>/dev/null || true; rm -rf "$work" 2>/dev/null || true' EXIT
+step() { echo "web: orca, $engine, $language: $*"; }
+fail() { echo "web: orca, $engine, $language: FAILED: $*"; exit 1; }
+export LANGUAGE=$language
+orca_start "$work/orca"
+case $engine in
+firefox)
+    mkdir -p "$work/profile"
+    cat >"$work/profile/user.js" <<PREFS
+user_pref("intl.accept_languages", "$language");
+user_pref("browser.shell.checkDefaultBrowser", false);
+user_pref("browser.aboutwelcome.enabled", false);
+user_pref("browser.startup.homepage_override.mstone", "ignore");
+user_pref("datareporting.policy.dataSubmissionEnabled", false);
+user_pref("toolkit.telemetry.reportingpolicy.firstRun", false);
+PREFS
+    firefox-esr --no-remote --profile "$work/profile" --width 1200 --height 800 "$site" >"$work/browser.log" 2>&1 & pid=$!
+    ;;
+chromium)
+    # As the flows start it, but with a window: headless, it has no bridge to
+    # the AT-SPI bus. As root it runs only without its sandbox.
+    sandbox=()
+    [ "$(id -u)" -ne 0 ] || sandbox=(--no-sandbox)
+    chromium "${sandbox[@]}" --disable-gpu --enable-unsafe-swiftshader --force-renderer-accessibility \
+        --no-first-run --no-default-browser-check --disable-background-networking --disable-component-update \
+        --disable-sync --disable-quic --disable-features=Translate --lang="$language" --accept-lang="$language" \
+        --user-data-dir="$work/chromium" --window-size=1200,800 "$site" >"$work/browser.log" 2>&1 & pid=$!
+    ;;
+*) fail "no engine $engine" ;;
+esac
+orca_wait "${field[$language]}" 90 || fail "the game's name field was never spoken"
+orca_quiet
+last=$(orca_said | grep -F "${field[$language]}" | tail -n 1)
+step "the registration screen, the focus on «$last»"
+
+orca_mark
+xdotool key F1
+title=$(sed -n 's/^# Morvast: //p' "$rules")
+first=$(sed -n 's/^## //p' "$rules" | head -n 1)
+orca_wait "$title" || fail "the rules' window was never spoken"
+orca_quiet
+step "F1: «$(orca_said | tr '\n' ' ' | cut -c1-120)»"
+
+orca_mark
+xdotool key KP_Add
+orca_wait "$first" 30 || fail "Say All did not start at the top"
+orca_quiet
+python3 "$e2e/heard.py" "$rules" <(orca_said) --browser || fail "Say All left out part of the rules"
+
+orca_mark
+xdotool key Escape
+orca_wait "${field[$language]}" || fail "Escape did not give the focus back to the name field"
+step "Escape: back on the name field"
+step "passed"
