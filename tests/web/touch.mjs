@@ -35,6 +35,7 @@ const Screens = {
   table: { width: 740, height: 510, deal: [668, 476] },
   outcome: { width: 382, height: 494, ok: [185, 472] },
   exit: { width: 385, height: 495, own: true, exit: [196, 472] },
+  rules: { width: 600, height: 440, own: true, text: [300, 300], close: [300, 418] },
 };
 const outer = (s) => (s.own ? s.width : s.width + 6);
 
@@ -139,6 +140,29 @@ async function tap(page, x, y) {
   await page.send('Input.dispatchTouchEvent', { type: 'touchStart', touchPoints: [{ x, y, id: 1 }] });
   await sleep(40);
   await page.send('Input.dispatchTouchEvent', { type: 'touchEnd', touchPoints: [] });
+}
+// A finger drawn up a screen located by waitScreen, from a point of it by
+// `rise` of its pixels, as a player scrolls.
+async function swipe(page, at, [x, y], rise) {
+  const css = at.dpr * at.zoom;
+  const point = (dy) => ({ x: (at.client.x + x * at.k) / css, y: (at.client.y + (y + dy) * at.k) / css, id: 1 });
+  await page.send('Input.dispatchTouchEvent', { type: 'touchStart', touchPoints: [point(0)] });
+  for (let dy = 10; dy <= rise; dy += 10) {
+    await sleep(16);
+    await page.send('Input.dispatchTouchEvent', { type: 'touchMove', touchPoints: [point(-dy)] });
+  }
+  await page.send('Input.dispatchTouchEvent', { type: 'touchEnd', touchPoints: [] });
+}
+// Whether two screenshots of a screen differ inside a box of it (its pixels).
+function differsIn(a, b, at, [x0, y0, x1, y1]) {
+  const ia = decodePng(a), ib = decodePng(b);
+  for (let y = y0; y < y1; y += 2)
+    for (let x = x0; x < x1; x += 2) {
+      const px = Math.round(at.client.x + x * at.k), py = Math.round(at.client.y + y * at.k);
+      if (ia.pixel(px, py).some((v, i) => v !== ib.pixel(px, py)[i]))
+        return true;
+    }
+  return false;
 }
 // A tap (or, on the laptop, a click) on a control of a screen located by waitScreen.
 async function press(page, at, [x, y]) {
@@ -304,6 +328,18 @@ try {
     check(await page.eval("getComputedStyle(document.getElementById('fullscreen')).display") === 'none',
           'phone sideways: full screen is offered where it would cut the game');
     await register(page, 'Ёжик');
+    // The rules from the folded bar, whole on the phone: a swipe scrolls
+    // them (the text below the caret's line moves), and a tap on their
+    // button closes them over the stake screen.
+    await tapElement(page, 'rules');
+    const rules = await waitScreen(page, 'rules', 'rules, from the folded bar');
+    const unscrolled = await capture(page);
+    await swipe(page, rules, Screens.rules.text, 200);
+    await sleep(1500); // the scroller's glide
+    check(differsIn(unscrolled, await capture(page), rules, [20, 60, 580, 390]), 'phone sideways: a swipe does not scroll the rules');
+    await press(page, rules, Screens.rules.close);
+    await waitScreen(page, 'stakes', 'stake screen again, the rules closed');
+    step('phone sideways: the rules scroll by a swipe and close by a tap');
     await stake(page);
     await playMatch(page, 'Ёжик');
     await leave(page);
