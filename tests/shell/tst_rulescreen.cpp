@@ -6,6 +6,7 @@
 #include "shell/frmrules.h"
 #include "shell/frmunload.h"
 #include "shell/rulestext.h"
+#include "touch.h"
 
 namespace {
 
@@ -195,6 +196,21 @@ private slots:
         QTest::keyClick(text, Qt::Key_Home, Qt::ControlModifier);
         QVERIFY(bar->value() < bar->maximum() / 2);
         QCOMPARE(text->textCursor().position(), 0);
+    }
+
+    // A finger scrolls the text, as it scrolls a page.
+    void touchScrolls()
+    {
+        Reader g;
+        FrmRules *rules = FrmRules::openOver();
+        g.settle();
+        auto *text = rules->findChild<QTextEdit *>("txtRules");
+        QScrollBar *bar = text->verticalScrollBar();
+        QCOMPARE(bar->value(), 0);
+        touch::swipeUp(text->viewport());
+        QTRY_VERIFY(bar->value() > 0);
+        QTRY_COMPARE(QScroller::scroller(text->viewport())->state(), QScroller::Inactive);
+        delete rules;
     }
 
     // In every language: the whole text, translated, and within the screen.

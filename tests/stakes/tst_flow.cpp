@@ -13,6 +13,7 @@
 #include "platform.h"
 #include "shell/twips.h"
 #include "stakes/transfer.h"
+#include "touch.h"
 
 namespace {
 
@@ -489,14 +490,8 @@ private slots:
         QListWidget *list = g.list();
         QVERIFY(list->verticalScrollBar()->maximum() > 0);
         QWidget *view = list->viewport();
-        static QPointingDevice *touch = QTest::createTouchDevice();
         const int x = view->width() / 2;
-        QTest::touchEvent(view, touch).press(0, QPoint(x, view->height() - 10), view);
-        for (int y = view->height() - 20; y > 10; y -= 10) {
-            QTest::qWait(10);
-            QTest::touchEvent(view, touch).move(0, QPoint(x, y), view);
-        }
-        QTest::touchEvent(view, touch).release(0, QPoint(x, 10), view);
+        touch::swipeUp(view);
         QTRY_VERIFY(list->verticalScrollBar()->value() > 0);
         QTRY_COMPARE(QScroller::scroller(view)->state(), QScroller::Inactive);
         QVERIFY(list->selectedItems().isEmpty());
@@ -504,8 +499,7 @@ private slots:
         QListWidgetItem *item = list->itemAt(QPoint(x, view->height() / 2));
         QVERIFY(item);
         const QPoint at = list->visualItemRect(item).center();
-        QTest::touchEvent(view, touch).press(0, at, view);
-        QTest::touchEvent(view, touch).release(0, at, view);
+        touch::tap(view, at);
         g.settle();
         QTRY_COMPARE(list->selectedItems(), QList<QListWidgetItem *>{item});
         QVERIFY(!g.control<QLabel>("frmCard", "imgCard")->pixmap().isNull());

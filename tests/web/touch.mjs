@@ -329,14 +329,14 @@ try {
           'phone sideways: full screen is offered where it would cut the game');
     await register(page, 'Ёжик');
     // The rules from the folded bar, whole on the phone: a swipe scrolls
-    // them (the text below the caret's line moves), and a tap on their
+    // them (their scroll bar moves), and a tap on their
     // button closes them over the stake screen.
     await tapElement(page, 'rules');
     const rules = await waitScreen(page, 'rules', 'rules, from the folded bar');
     const unscrolled = await capture(page);
     await swipe(page, rules, Screens.rules.text, 200);
     await sleep(1500); // the scroller's glide
-    check(differsIn(unscrolled, await capture(page), rules, [20, 60, 580, 390]), 'phone sideways: a swipe does not scroll the rules');
+    check(differsIn(unscrolled, await capture(page), rules, [576, 16, 588, 396]), 'phone sideways: a swipe does not move the rules\' scroll bar');
     await press(page, rules, Screens.rules.close);
     await waitScreen(page, 'stakes', 'stake screen again, the rules closed');
     step('phone sideways: the rules scroll by a swipe and close by a tap');
