@@ -11,8 +11,10 @@
 #                                         lacks its translation
 set -euo pipefail
 cd "$(dirname "$0")/.."
-bin=$(dirname "$(command -v lupdate 2>/dev/null || echo /usr/lib/qt6/bin/lupdate)")
-[ -x "$bin/lupdate" ] || bin=/usr/lib/qt6/bin
+# Qt 6's own lupdate, where Qt 6 says its tools are: the one on PATH may be
+# qtchooser's, which runs Qt 5's (qtbase5-dev-tools) or nothing.
+bin=$(qtpaths6 --query QT_HOST_BINS 2>/dev/null || echo /usr/lib/qt6/bin)
+[ -x "$bin/lupdate" ] || { echo "translations: no Qt 6 lupdate in $bin (Debian's qt6-l10n-tools)" >&2; exit 1; }
 what=${1:-check}
 
 # Where the texts are: the game's code, and the browser page's texts, which
