@@ -27,14 +27,14 @@ const here = dirname(fileURLToPath(import.meta.url));
 const names = {
   ru: { registration: 'Регистрация', field: 'имя игрока', start: 'Начать игру', stakes: 'Список карт',
         cards: 'ваши карты', go: 'Вперед', table: 'Игра', deal: 'Сдача', more: 'Еще', enough: 'Хватит',
-        back: 'рубашка', staked: /^Компьютер поставил (.+)$/, balance: /^Игровой баланс: (-?\d+)/, points: /^Количество очков: \d+/,
+        back: 'рубашка', cover: 'покрывало над ставкой компьютера', staked: /^Компьютер поставил (.+)$/, balance: /^Игровой баланс: (-?\d+)/, points: /^Количество очков: \d+/,
         you: /^Вам: (.+)\.$/, computer: /^Компьютеру: (.+)\.$/, turned: /^Открыты карты компьютера: (.+)\.$/,
         win: 'Победа', lose: 'Поражение', winButton: 'Ура', loseButton: 'OK', exit: 'Выход',
         leave: 'Выйти из игры', over: /Игра окончена/, six: '6 буби',
         noName: 'Введите имя игрока или выберите его из списка' },
   en: { registration: 'Player', field: 'player name', start: 'Start Game', stakes: 'Your Cards',
         cards: 'your cards', go: 'Play', table: 'Game', deal: 'Deal', more: 'Hit', enough: 'Stand',
-        back: 'card back', staked: /^Computer's stake: (.+)$/, balance: /^Game balance: (-?\d+)/, points: /^Points: \d+/,
+        back: 'card back', cover: 'cover over the computer\'s stake', staked: /^Computer's stake: (.+)$/, balance: /^Game balance: (-?\d+)/, points: /^Points: \d+/,
         you: /^You: (.+)\.$/, computer: /^Computer: (.+)\.$/, turned: /^The computer's covered cards: (.+)\.$/,
         win: 'Victory', lose: 'Defeat', winButton: 'Hooray!', loseButton: 'OK', exit: 'Exit',
         leave: 'Leave the game', over: /The game is over/, six: '6 of diamonds',
@@ -212,7 +212,8 @@ async function chromiumMatch(browser) {
   check(table, `no dialog "${names.table}"`);
   const stake = texts(table).find((t) => names.staked.test(t));
   check(stake && opening.includes(stake), `the computer's stake is not said: ${opening}`);
-  check(find(table, 'image', names.staked.exec(stake)[1]), 'the computer\'s staked card is not named');
+  const stakedCard = names.staked.exec(stake)[1];
+  check(find(table, 'image', stakedCard), 'the computer\'s staked card is not named');
   await shot(page, 'table');
   await sameToTheEye(page, 'the table');
 
@@ -231,8 +232,12 @@ async function chromiumMatch(browser) {
     // Until a hand turns them (the computer's two aces at once do), its first two cards are the back.
     // Both are waited for together: a card of the last hand may come again, and the tree before
     // this deal's would hold it already.
+    // Nothing else of the computer's is named meanwhile: on the table only the player's cards, the
+    // backs, the computer's staked picture and its cover.
     const turned = dealt.some((l) => names.turned.test(l));
-    const covered = (t) => turned || images(t).filter((n) => n === names.back).length >= 2;
+    const named = new Set([...mine[1].split(', '), names.back, names.cover, stakedCard]);
+    const covered = (t) => turned || (images(t).filter((n) => n === names.back).length >= 2 &&
+                                      images(t).every((n) => named.has(n)));
     tree = await until(page, (t) => mine[1].split(', ').every((card) => images(t).includes(card)) && covered(t) && t,
                        `the cards dealt (${mine[1]}) on the table, the computer's covered ones as the back`);
     let said = dealt;
