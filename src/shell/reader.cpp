@@ -172,7 +172,9 @@ QByteArray describe()
 {
     QJsonArray windows;
     for (QWidget *w : QApplication::topLevelWidgets())
-        if (w->isVisible())
+        // An open combo box's list is a window of its own too, which the
+        // combo box already tells, inside its dialog.
+        if (w->isVisible() && !w->inherits("QComboBoxPrivateContainer"))
             describeInto(QAccessible::queryAccessibleInterface(w), windows, false, 0);
     return QJsonDocument(windows).toJson(QJsonDocument::Compact);
 }

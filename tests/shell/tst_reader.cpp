@@ -146,6 +146,8 @@ private slots:
                                    << QStringList{"dialog:Регистрация", "alertdialog:Morvast=Имя игрока не может быть пустым.",
                                                   ":Имя игрока не может быть пустым.", "button:OK"}
                                    << "button:OK";
+        QTest::newRow("the rules")
+            << "rules" << QStringList{"dialog:Правила", "button:Закрыть"} << "document:Правила игры=Карты и очки*";
         QTest::newRow("exit screen")
             << "exit" << QStringList{"dialog:Выход", "group:рамка: сайт игры", "textbox:сайт игры=morvast.example",
                                      "button:Выход"}
@@ -182,19 +184,56 @@ private slots:
             g.main->close();
             Harness::settle();
         }
+        if (reach == "rules") {
+            g.key(Qt::Key_F1);
+            QTRY_VERIFY(QApplication::focusWidget() && QApplication::focusWidget()->objectName() == "txtRules");
+        }
         const QList<Node> nodes = described();
         const QStringList seen = lines(nodes);
         // Whether a closed combo box's current name is also selected differs
         // between Qt versions: a row that does not say it takes either.
         for (const QString &p : present)
             QVERIFY2(seen.contains(p) || seen.contains(p + " (selected)"), qPrintable(p + " not in " + seen.join(" | ")));
-        QCOMPARE(focusedLines(nodes), QStringList{focus});
+        // A focus ending in * is told by how it begins (a whole text).
+        const QStringList focused = focusedLines(nodes);
+        if (focus.endsWith('*')) {
+            QCOMPARE(focused.size(), 1);
+            QVERIFY2(focused.first().startsWith(focus.chopped(1)), qPrintable(focused.first().left(80)));
+        } else {
+            QCOMPARE(focused, QStringList{focus});
+        }
         // Nothing a player reaches is nameless, and the covered cards are never told.
         for (const Node &n : nodes) {
             QVERIFY2(!n.name.isEmpty() || n.line == "listbox:", qPrintable(n.path + '/' + n.line));
             if (reach == "dealt")
                 QVERIFY2(!n.line.contains("10 крести") && !n.line.contains("8 буби"), qPrintable(n.line));
         }
+    }
+
+    // The name list opened (Alt+Down) is told once, inside its dialog: not
+    // also as the popup's own window, under the same ids, ahead of the dialog.
+    void openListOnce()
+    {
+        Game g;
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Down, Qt::AltModifier);
+        auto *combo = g.control<QComboBox>("frmReg", "cmbReg");
+        QTRY_VERIFY(combo->view()->isVisible());
+        Harness::settle();
+        const QList<Node> nodes = described();
+        QStringList ids;
+        for (const Node &n : nodes) {
+            QVERIFY2(!ids.contains(n.id), qPrintable("id " + n.id + " twice: " + n.path + '/' + n.line));
+            ids << n.id;
+        }
+        int options = 0;
+        for (const Node &n : nodes)
+            if (n.line.startsWith("option:Клава")) {
+                ++options;
+                QVERIFY2(n.path.startsWith("/dialog:Регистрация"), qPrintable(n.path));
+            }
+        QCOMPARE(options, 1);
+        QVERIFY2(!nodes.isEmpty() && nodes.first().line == "dialog:Регистрация", qPrintable(lines(nodes).join(" | ")));
+        combo->hidePopup();
     }
 
     // The main window is the page's canvas: its own frame and title are not
