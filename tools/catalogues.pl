@@ -8,6 +8,9 @@
 #   catalogues.pl extract FILE...          the page's texts, as lines lupdate reads
 #   catalogues.pl fill INDEX.html TS...    the page with every language's
 #                                          texts put in (@TEXTS@, data-tr-all)
+#   catalogues.pl manifest JSON TS         the installed app's manifest in
+#                                          TS's language: its "lang" and its
+#                                          description (the page's texts)
 #   catalogues.pl nsis NSI TS...           the installer's languages, the
 #                                          game's own first (NSIS's language
 #                                          files, the game's language each
@@ -114,6 +117,13 @@ if ($what eq 'extract') {
              map { "<$tag lang=\"$_\"$attrs>" . html($tables{$_}{$text} // $text) . "</$tag>" } @languages)
     }ge;
     print $page;
+} elsif ($what eq 'manifest') {
+    my ($json, $ts) = @ARGV;
+    my ($l, $t) = (language($ts), catalogue($ts));
+    my $m = slurp($json);
+    $m =~ s/("lang":\s*)"[^"]*"/$1"$l"/;
+    $m =~ s{("description":\s*)"([^"]*)"}{ $1 . '"' . ($t->{$2} // die "catalogues: \"$2\" is not translated in $ts\n") . '"' }e;
+    print $m;
 } elsif ($what eq 'nsis') {
     my ($nsi, @ts) = @ARGV;
     my ($comment) = texts($nsi);
@@ -140,5 +150,5 @@ if ($what eq 'extract') {
     }
     print "!macroend\n";
 } else {
-    die "usage: catalogues.pl extract FILE... | fill INDEX.html TS... | nsis NSI TS...\n";
+    die "usage: catalogues.pl extract FILE... | fill INDEX.html TS... | manifest JSON TS | nsis NSI TS...\n";
 }

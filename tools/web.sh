@@ -34,7 +34,13 @@ version=$(bash tools/version.sh)
 # The page with its texts in every language the catalogues hold.
 perl tools/catalogues.pl fill packaging/web/index.html translations/morvast_*.ts | sed "s/@VERSION@/$version/g" \
     >"$site/index.html"
+# The installed app's manifest, one a language, which the page names.
 install -m644 packaging/web/morvast.webmanifest "$site/"
+for ts in translations/morvast_*.ts; do
+    language=$(basename "$ts" .ts); language=${language#morvast_}
+    [ "$language" = ru ] && continue
+    perl tools/catalogues.pl manifest packaging/web/morvast.webmanifest "$ts" >"$site/morvast.$language.webmanifest"
+done
 install -D -m644 -t "$site/page" packaging/web/page/*.js
 install -m644 "$out/src/morvast.js" "$out/src/morvast.wasm" "$out/src/qtloader.js" "$out"/cards-*.rcc "$site/"
 install -m644 "$out/icons/morvast-64.png" "$site/morvast.png"

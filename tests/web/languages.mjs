@@ -17,8 +17,10 @@ const notAPlayer = join(out, 'notes.txt');
 writeFileSync(notAPlayer, 'not a collection');
 
 const said = {
-  ru: { bar: 'Скачать файл игрока', game: 'не загружен: файл игрока называется именем игрока' },
-  en: { bar: 'Download player file', game: 'was not loaded: a player file is named after its player' },
+  ru: { bar: 'Скачать файл игрока', game: 'не загружен: файл игрока называется именем игрока',
+        app: 'Двадцать одно против компьютера, где ставки — сами карты.' },
+  en: { bar: 'Download player file', game: 'was not loaded: a player file is named after its player',
+        app: 'Twenty-one against the computer, where the stakes are the cards themselves.' },
 };
 // Which language the page and the game speak now; both must agree.
 async function speaks(page) {
@@ -27,6 +29,10 @@ async function speaks(page) {
   const language = Object.keys(said).find((l) => said[l].bar === bar);
   check(language === lang, `the page is marked ${lang} but its bar says «${bar}»`);
   check(game.includes(said[language].game), `the page speaks ${language}, the game says «${game}»`);
+  // The installed app too: the manifest the page names.
+  const [appLang, app] = await page.eval(`fetch(document.querySelector('link[rel=manifest]').href)
+    .then((r) => r.json()).then((m) => [m.lang, m.description])`);
+  check(appLang === language && app === said[language].app, `the page speaks ${language}, its app ${appLang}: «${app}»`);
   return language;
 }
 // The pictures come in the language spoken, and the set the worker keeps holds
