@@ -74,19 +74,19 @@
     </message>
     <message>
         <source>буби</source>
-        <translation>diamonds</translation>
+        <translation>Diamonds</translation>
     </message>
     <message>
         <source>крести</source>
-        <translation>clubs</translation>
+        <translation>Clubs</translation>
     </message>
     <message>
         <source>пики</source>
-        <translation>spades</translation>
+        <translation>Spades</translation>
     </message>
     <message>
         <source>черви</source>
-        <translation>hearts</translation>
+        <translation>Hearts</translation>
     </message>
     <message>
         <source>%1 %2</source>
@@ -133,7 +133,7 @@
     </message>
     <message>
         <source>Внимание. Если игровой баланс будет равен 12, то Вы выиграете карту, которую поставил компьютер на кон, а если же он будет равен -6, то вы проиграете карту, которую поставили. За каждую вашу победу к игровому балансу прибавляется 2, а за каждое поражение отнимается 1.</source>
-        <translation>Note: when the game balance reaches 12, you win the card the computer has staked, but if it falls to -6, you lose the card you staked. Every hand you win adds 2 to the balance, and every hand you lose takes 1 away.</translation>
+        <translation>Note: when the game balance reaches 12, you win the card the computer has staked, but if it falls to −6, you lose the card you staked. Every hand you win adds 2 to the balance, and every hand you lose takes 1 away.</translation>
     </message>
     <message>
         <source>Еще</source>
@@ -178,7 +178,7 @@
     <name>FrmReg</name>
     <message>
         <source>Регистрация</source>
-        <translation>Player</translation>
+        <translation>Registration</translation>
     </message>
     <message>
         <source>Выберите имя игрока или введите новое имя:</source>
@@ -232,7 +232,7 @@
     </message>
     <message>
         <source>Хотите найти в Internet информацию, MP3, Crack, рефераты, тогда зайдите на наш сайт и вы получите лучшие возможности поиска в сети Internet</source>
-        <translation>Looking for information, MP3s, cracks or essays on the Internet? Then visit our website for the best ways to search the Web</translation>
+        <translation>Looking for information, MP3s, cracks or essays on the Internet? Then visit our website for the best ways to search the Web.</translation>
     </message>
     <message>
         <source>сайт игры</source>
@@ -270,19 +270,19 @@
     </message>
     <message>
         <source>%1 не получен (сайт ответил ошибкой %2)</source>
-        <translation>%1 did not arrive (the site answered with error %2)</translation>
+        <translation>%1 could not be loaded (the site answered with error %2)</translation>
     </message>
     <message>
         <source>%1 не получен (сайт прислал вместо него страницу)</source>
-        <translation>%1 did not arrive (the site sent a page in its place)</translation>
+        <translation>%1 could not be loaded (the site sent a page in its place)</translation>
     </message>
     <message>
         <source>%1 не получен (нет связи с сайтом)</source>
-        <translation>%1 did not arrive (no connection to the site)</translation>
+        <translation>%1 could not be loaded (no connection to the site)</translation>
     </message>
     <message>
         <source>%1 не получен</source>
-        <translation>%1 did not arrive</translation>
+        <translation>%1 could not be loaded</translation>
     </message>
     <message>
         <source>Игру не удалось загрузить: %1.</source>
@@ -302,7 +302,7 @@
     </message>
     <message>
         <source>Загрузить файл игрока…</source>
-        <translation>Upload player file…</translation>
+        <translation>Open player file…</translation>
     </message>
     <message>
         <source>Выйти из игры</source>
@@ -528,7 +528,7 @@
     <name>Registration</name>
     <message>
         <source>Введите имя игрока или выберите его из списка</source>
-        <translation>Type a player name or pick one from the list</translation>
+        <translation>Type a player name or pick one from the list.</translation>
     </message>
     <message>
         <source>Имя игрока не может быть пустым.</source>
@@ -559,7 +559,7 @@
     </message>
     <message>
         <source>Имя игрока не может содержать символы : * ? &quot; &lt; &gt; |.</source>
-        <translation>A player name cannot contain any of : * ? &quot; &lt; &gt; |.</translation>
+        <translation>A player name cannot contain a colon (:) or any of * ? &quot; &lt; &gt; |.</translation>
     </message>
     <message>
         <source>Имя «%1» нельзя использовать: оно зарезервировано в Windows. Выберите другое.</source>
@@ -590,7 +590,7 @@
     </message>
     <message>
         <source> - Перебор!</source>
-        <translation> - Bust!</translation>
+        <translation> – Bust!</translation>
     </message>
     <message>
         <source>. Два туза - это победа</source>
@@ -622,7 +622,7 @@
     <message>
         <source>Открыты карты компьютера: %1.</source>
         <extracomment>Said to a screen reader: the computer&apos;s two covered cards, now turned face up.</extracomment>
-        <translation>The computer&apos;s covered cards: %1.</translation>
+        <translation>The computer turns its cards over: %1.</translation>
     </message>
 </context>
 <context>
@@ -895,7 +895,7 @@
     </message>
     <message>
         <source>Выберите пожалуйста карту для ставки</source>
-        <translation>Please pick a card to stake</translation>
+        <translation>Please pick a card to stake.</translation>
     </message>
     <message>
         <source>Поздравляю! Вы выиграли %1. Теперь это ваша карта.</source>

@@ -152,8 +152,8 @@ private:
     static const std::vector<TextRow> &textRows()
     {
         static const std::vector<TextRow> rows{
-            {"court card", [] { return CardTitle("Дама пики"); }, "Дама пики", "Queen of spades"},
-            {"number card", [] { return CardTitle("7 черви"); }, "7 черви", "7 of hearts"},
+            {"court card", [] { return CardTitle("Дама пики"); }, "Дама пики", "Queen of Spades"},
+            {"number card", [] { return CardTitle("7 черви"); }, "7 черви", "7 of Hearts"},
             {"not a card", [] { return CardTitle("Вася"); }, "Вася", "Вася"},
             {"points", [] { return Rules::pointsText(15); }, "Количество очков: 15", "Points: 15"},
             {"no balance", [] { return Rules::placeholder(Rules::BalancePrefix); }, "Игровой баланс: -",

@@ -326,13 +326,13 @@ private slots:
                                            "Дама пики", "Поражение. Вы проиграли 6 буби. Теперь это карта компьютера",
                                            "OK"};
         QTest::newRow("en") << "en"
-                            << QStringList{"Player", "Pick your player name or type a new one:",
+                            << QStringList{"Registration", "Pick your player name or type a new one:",
                                            "Pick a player or type your name", "Start Game",
-                                           "Your Cards", "Play", "6 of diamonds", "6 of clubs", "6 of spades",
-                                           "6 of hearts", "Computer's stake: Queen of spades", "Deal",
-                                           "Congratulations! You won the Queen of spades. It's your card now.",
-                                           "Hooray!", "Queen of spades",
-                                           "Defeat. You lost the 6 of diamonds. It belongs to the computer now.", "OK"};
+                                           "Your Cards", "Play", "6 of Diamonds", "6 of Clubs", "6 of Spades",
+                                           "6 of Hearts", "Computer's stake: Queen of Spades", "Deal",
+                                           "Congratulations! You won the Queen of Spades. It's your card now.",
+                                           "Hooray!", "Queen of Spades",
+                                           "Defeat. You lost the 6 of Diamonds. It belongs to the computer now.", "OK"};
     }
     void wholeLoop()
     {

@@ -32,13 +32,13 @@ const names = {
         win: 'Победа', lose: 'Поражение', winButton: 'Ура', loseButton: 'OK', exit: 'Выход',
         leave: 'Выйти из игры', over: /Игра окончена/, six: '6 буби',
         noName: 'Введите имя игрока или выберите его из списка' },
-  en: { registration: 'Player', field: 'player name', start: 'Start Game', stakes: 'Your Cards',
+  en: { registration: 'Registration', field: 'player name', start: 'Start Game', stakes: 'Your Cards',
         cards: 'your cards', go: 'Play', table: 'Game', deal: 'Deal', more: 'Hit', enough: 'Stand',
         back: 'card back', cover: 'cover over the computer\'s stake', staked: /^Computer's stake: (.+)$/, balance: /^Game balance: (-?\d+)/, points: /^Points: \d+/,
-        you: /^You: (.+)\.$/, computer: /^Computer: (.+)\.$/, turned: /^The computer's covered cards: (.+)\.$/,
+        you: /^You: (.+)\.$/, computer: /^Computer: (.+)\.$/, turned: /^The computer turns its cards over: (.+)\.$/,
         win: 'Victory', lose: 'Defeat', winButton: 'Hooray!', loseButton: 'OK', exit: 'Exit',
-        leave: 'Leave the game', over: /The game is over/, six: '6 of diamonds',
-        noName: 'Type a player name or pick one from the list' },
+        leave: 'Leave the game', over: /The game is over/, six: '6 of Diamonds',
+        noName: 'Type a player name or pick one from the list.' },
 }[language];
 const shot = (page, name) => shotIn(page, out, name);
 
