@@ -75,9 +75,14 @@ self.addEventListener('install', (event) => {
 self.addEventListener('message', (event) => {
   if (event.data === 'take')
     event.waitUntil(self.skipWaiting());
-  else if (typeof event.data?.pictures === 'string')
-    event.waitUntil(keepPictures(event.data.pictures).catch(() => {})); // offline: kept as they are
+  else if (typeof event.data?.pictures === 'string') {
+    // One after another, in the order the page said them: the language said
+    // last is the one kept, however the fetches overlap.
+    keeping = keeping.then(() => keepPictures(event.data.pictures)).catch(() => {}); // offline: kept as they are
+    event.waitUntil(keeping);
+  }
 });
+let keeping = Promise.resolve();
 // In use: the first visit's page is served from now on too, and this
 // folder's older sets go (an older build named its set 'morvast-' and a hash
 // alone: it is this folder's when it holds this folder's files).

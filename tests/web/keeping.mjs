@@ -203,15 +203,16 @@ try {
   const version = execFileSync('bash', [join(top, 'tools/web-offline.sh'), second], { encoding: 'utf8' }).trim();
   // The set in use holds English pictures, as after English chosen in the bar:
   // the new version keeps those, whatever language the worker's address names.
+  // The worker is told as the page tells it, after the page's own word of its
+  // Russian pictures, and keeps what it is told in that order.
   const keptPictures = (set) => `caches.open(${set}).then((s) => s.keys())
     .then((k) => k.map((r) => r.url.split('/').pop()).filter((f) => /^cards-.*\.rcc$/.test(f)).join())`;
-  const swapped = await page.eval(`(async () => {
-    const [set] = await caches.keys(), kept = await caches.open(set);
-    const picture = (language) => new URL(\`cards-\${language}.rcc\`, document.baseURI).href;
-    await kept.put(picture('en'), await fetch(picture('en'), { cache: 'no-store' }));
-    await kept.delete(picture('ru'));
-    return ${keptPictures('set')};
-  })()`);
+  await page.until('!!navigator.serviceWorker.controller && window.morvastPicturesTold >= 1', 120000,
+                   'the page to have told the worker its pictures');
+  await page.eval("navigator.serviceWorker.controller.postMessage({ pictures: 'en' })");
+  await page.until(`caches.keys().then(([set]) => ${keptPictures('set')}).then((k) => k === 'cards-en.rcc')`, 60000,
+                   'the set in use to keep the English pictures');
+  const swapped = await page.eval(`caches.keys().then(([set]) => ${keptPictures('set')})`);
   check(swapped === 'cards-en.rcc', `the set in use holds ${swapped}`);
   server.routes['/site/'] = second;
   // The browser's own look for a newer version (the page asks when the tab

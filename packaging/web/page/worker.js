@@ -38,7 +38,11 @@ export function keepOffline() {
   // tell the worker in use whose pictures they took: its set keeps those.
   const first = `sw.js?language=${encodeURIComponent(code)}`;
   // Not behind the registration, which WebKit may leave unsettled.
-  workers.ready.then((ready) => ready.active?.postMessage({ pictures: code }));
+  // Counted, as the pushes are, so that a test knows the word is on its way.
+  workers.ready.then((ready) => {
+    ready.active?.postMessage({ pictures: code });
+    window.morvastPicturesTold = (window.morvastPicturesTold || 0) + 1;
+  });
   workers.getRegistration().then((known) => {
     const worker = known && (known.active || known.waiting || known.installing);
     return workers.register(worker ? new URL(worker.scriptURL).href : first, { updateViaCache: 'none' });
