@@ -8,7 +8,7 @@
 import { mkdirSync, writeFileSync } from 'node:fs';
 import { join } from 'node:path';
 import { launch } from './driver/index.mjs';
-import { Screen, check, open, runCases, started, step, upload, waitScreen } from './game.mjs';
+import { Screen, check, open, runCases, sleep, started, step, upload, waitScreen } from './game.mjs';
 
 const [engine, site, top] = process.argv.slice(2);
 const out = join(top, `languages-${engine}`);
@@ -105,6 +105,30 @@ cases.push(['the bar\'s choice', async (browser) => {
   await started(page);
   check(await speaks(page) === first, `${first} was not spoken at the next start`);
   step(`${engine}: chosen in a match, ${first} waits for the next start, and says so in ${first}`);
+}, 'ru']);
+
+// A page that starts itself again in the chosen language keeps the game,
+// though a second window of it, in view too, waits for the game meanwhile.
+cases.push(['a second window beside a change of language', async (browser) => {
+  const page = await open(browser, site);
+  const second = await browser.openPage(site, { window: true });
+  await second.until("!document.getElementById('stopped').hidden", 30000, 'the second window to be refused');
+  check(await second.eval("document.visibilityState") === 'visible', 'the second window is not in view');
+  await page.front();
+  await choose(page, 'en');
+  await page.until("document.documentElement.lang === 'en'", 60000, 'the first window to start again');
+  await page.until("!document.getElementById('loading').hidden || !document.getElementById('stopped').hidden", 60000,
+                   'the first window to start or stop');
+  await sleep(3000);
+  check(await page.eval("document.getElementById('stopped').hidden"),
+        `the first window lost the game: ${await page.eval("document.getElementById('stoptext').textContent")}`);
+  await started(page);
+  check(await speaks(page) === 'en', 'the first window does not speak English');
+  // Past the time a reload may take, the second window still waits.
+  await sleep(11000);
+  check(!await second.eval("document.getElementById('stopped').hidden"), 'the second window took the game');
+  await second.close();
+  step(`${engine}: a change of language keeps the game in its window; a second window in view waits`);
 }, 'ru']);
 
 // Each case in a browser of its own, whose list of languages is the case's.

@@ -4,6 +4,7 @@
 // page starts again in it at once, unless a match is in play: that match goes
 // on as it is, and the next start speaks the new language.
 import { game } from './game.js';
+import { reloadKeepingTheGame } from './lock.js';
 import { note } from './notes.js';
 import { code, shipped, trIn } from './texts.js';
 
@@ -29,5 +30,5 @@ choice.addEventListener('change', () => {
   if (inPlay)
     note(trIn(chosen, 'Игра заговорит на этом языке со следующего запуска, а эта партия идёт как шла.'));
   else
-    location.reload();
+    reloadKeepingTheGame();
 });

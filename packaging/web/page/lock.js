@@ -7,6 +7,41 @@
 // (a newer version taken, the game loaded), so a refused tab changes nothing
 // of the running one's.
 const Name = 'morvast-save';
+// A tab that starts itself again (a language chosen, a newer version, "try
+// again") says so here first: a tab waiting in another window, which is in
+// view too, lets the lock go again at once and waits until the reloading
+// tab has taken it, or until the reload has plainly not come back.
+const Reloading = 'morvast-reloading', Back = 10000;
+
+// This tab, across its reloads: a tab never waits for its own.
+const tab = (() => {
+  try {
+    return sessionStorage.getItem('morvast-tab') || (sessionStorage.setItem('morvast-tab', String(Math.random())),
+                                                     sessionStorage.getItem('morvast-tab'));
+  } catch {
+    return '';
+  }
+})();
+// Since when another tab has been starting itself again, or 0.
+const reloadingSince = () => {
+  try {
+    const [since, who] = (localStorage.getItem(Reloading) || '').split(' ');
+    return who !== tab ? Number(since) || 0 : 0;
+  } catch {
+    return 0;
+  }
+};
+const comingBack = () => Date.now() - reloadingSince() < Back;
+
+// Starts this tab again, keeping the game in it.
+export function reloadKeepingTheGame() {
+  try {
+    localStorage.setItem(Reloading, `${Date.now()} ${tab}`);
+  } catch {} // without storage, a tab in another window may take the game
+  location.reload();
+}
+// The page's first script starts the page again this way too ("try again").
+window.morvastReload = reloadKeepingTheGame;
 
 // Resolves to true once this tab holds the lock, to false in a browser
 // without Web Locks; rejects where the browser refuses the lock outright (a
@@ -19,6 +54,10 @@ export function holdTheFolder(refused) {
     return Promise.resolve(false);
   return new Promise((resolve, reject) => {
     const hold = () => {
+      try {
+        if (localStorage.getItem(Reloading)?.endsWith(` ${tab}`))
+          localStorage.removeItem(Reloading);
+      } catch {}
       resolve(true);
       return new Promise(() => {});
     };
@@ -33,13 +72,21 @@ export function holdTheFolder(refused) {
 }
 
 function waitInView(hold) {
-  let waiting = null;
+  let waiting = null, later = null;
   const look = () => {
     const inView = document.visibilityState === 'visible';
     if (inView && !waiting) {
       waiting = new AbortController();
       navigator.locks.request(Name, { signal: waiting.signal }, () => {
+        // Let go at once for a tab that is starting itself again.
+        if (comingBack()) {
+          waiting = null;
+          clearTimeout(later);
+          later = setTimeout(look, Back - (Date.now() - reloadingSince()) + 100);
+          return undefined;
+        }
         document.removeEventListener('visibilitychange', look);
+        removeEventListener('storage', taken);
         return hold();
       }).catch(() => {}); // no longer waited for
     } else if (!inView && waiting) {
@@ -47,6 +94,14 @@ function waitInView(hold) {
       waiting = null;
     }
   };
+  // The reloading tab has the lock again: wait behind it, as before.
+  const taken = (e) => {
+    if (e.key === Reloading && !e.newValue) {
+      clearTimeout(later);
+      look();
+    }
+  };
+  addEventListener('storage', taken);
   document.addEventListener('visibilitychange', look);
   look();
 }

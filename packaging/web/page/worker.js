@@ -7,6 +7,7 @@
 // over at once, and the next start loads everything from the new set. A page
 // that finds a newer set still waiting as it starts lets it take over before
 // any of the game is loaded.
+import { reloadKeepingTheGame } from './lock.js';
 import { note } from './notes.js';
 import { code, tr } from './texts.js';
 
@@ -25,7 +26,7 @@ export async function takeNewerVersion(loadState) {
   // that does not come leaves the set in hand to serve.
   if (!await Promise.race([changed, new Promise((resolve) => setTimeout(() => resolve(false), 10000))]))
     return false;
-  location.reload();
+  reloadKeepingTheGame();
   return true;
 }
 

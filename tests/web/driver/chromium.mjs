@@ -84,9 +84,10 @@ export async function launch({ width = 1000, height = 700, profile, language = '
     }
   });
 
-  // `before`: scripts run in each document before the page's own.
-  async function openPage(url, { before = [] } = {}) {
-    const { targetId } = await send('Target.createTarget', { url: 'about:blank' });
+  // `before`: scripts run in each document before the page's own; `window`:
+  // in a window of its own, in view beside the others, not a tab behind them.
+  async function openPage(url, { before = [], window = false } = {}) {
+    const { targetId } = await send('Target.createTarget', { url: 'about:blank', newWindow: window });
     const { sessionId } = await send('Target.attachToTarget', { targetId, flatten: true });
     const page = makePage({ send, event, on }, sessionId, targetId);
     await send('Page.enable', {}, sessionId);

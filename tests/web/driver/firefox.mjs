@@ -103,8 +103,9 @@ export async function launch({ width = 1000, height = 700, language = 'ru', acce
   const [first] = (await send('browsingContext.getTree', {})).contexts;
   let firstFree = true;
 
-  async function openPage(url, { before = [] } = {}) {
-    const context = firstFree ? first.context : (await send('browsingContext.create', { type: 'tab' })).context;
+  async function openPage(url, { before = [], window = false } = {}) {
+    const context = firstFree ? first.context
+                              : (await send('browsingContext.create', { type: window ? 'window' : 'tab' })).context;
     firstFree = false;
     await send('browsingContext.setViewport', { context, viewport: { width, height } });
     for (const source of before)

@@ -4,7 +4,7 @@
 //   launch(engine, { width, height, language }) -> browser, whose list of
 //            languages is `language` alone (default 'ru': the flows read the
 //            game's Russian unless they ask for another)
-//   browser: openPage(url, { before }), close(), onDialog(answer), dialogs,
+//   browser: openPage(url, { before, window }), close(), onDialog(answer), dialogs,
 //            setPermission(name, state, origin), downloadTo(dir), version()
 //   page: go, reload, eval, until, screenshot, key, type, click, tap,
 //         setFiles, front, close, console
