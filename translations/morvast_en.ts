@@ -516,6 +516,10 @@
         <source>Правила игры: F1 или «Правила» в строке вверху.</source>
         <translation>The rules of the game: F1, or “Rules” in the bar at the top.</translation>
     </message>
+    <message>
+        <source>Игра начнётся заново, когда последнее сохранение будет записано в хранилище браузера: пока оно есть только в памяти игры. Чтобы не потерять его, скачайте файл игрока.</source>
+        <translation>The game will start again once the last save is written to the browser’s storage: for now it is only in the game’s memory. To keep it safe, download the player file.</translation>
+    </message>
 </context>
 <context>
     <name>Platform</name>

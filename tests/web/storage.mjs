@@ -196,6 +196,35 @@ const cases = [
     await holds(page, 'Полно', file.bytes, 'the upload once the quota is back');
     await said(page, 'загружена');
   }],
+  // A language chosen while a save is only in the game's memory: the page
+  // does not start again over it, says why in the chosen language, and
+  // starts in it once the store has the save.
+  ['a language chosen while a save is only in memory', async (browser) => {
+    const page = await atStart(browser);
+    await page.send('Storage.overrideQuotaForOrigin', { origin: server.url(''), quotaSize: 1 });
+    const file = linuxFile('Память');
+    await upload(page, file.path);
+    await behind(page, 'QuotaExceededError', 'the quota filled');
+    await page.eval('window.morvastStayed = true');
+    await page.eval(`(() => { const s = document.getElementById('language');
+                              s.value = 'en'; s.dispatchEvent(new Event('change')); })()`);
+    await said(page, 'download the player file');
+    await sleep(1000);
+    check(await page.eval('window.morvastStayed === true'), 'the page started again over a save only in memory');
+    step('a language chosen while the store is behind: the page waits and says why');
+    await page.send('Storage.overrideQuotaForOrigin', { origin: server.url('') });
+    // Asked again while the page starts over, which ends an evaluation under way.
+    for (const end = Date.now() + 60000; ;) {
+      const now = await page.eval("[document.documentElement.lang, !!window.morvastStayed]").catch(() => null);
+      if (now && now[0] === 'en' && !now[1])
+        break;
+      check(Date.now() < end, 'the page did not start again in English once the save was stored');
+      await sleep(200);
+    }
+    await started(page);
+    await holds(page, 'Память', file.bytes, 'the upload, after the page started again');
+    step('once the store has the save, the page starts again in the language chosen, and the save is there');
+  }],
   // The storage never answering (an open that never ends, after the browser
   // closed the connection): the push ends as failed, the upload's wait ends
   // with the reason, and once the storage answers the file is stored.

@@ -30,5 +30,5 @@ choice.addEventListener('change', () => {
   if (inPlay)
     note(trIn(chosen, 'Игра заговорит на этом языке со следующего запуска, а эта партия идёт как шла.'));
   else
-    reloadKeepingTheGame();
+    reloadKeepingTheGame(chosen);
 });

@@ -6,6 +6,10 @@
 // goes with the tab. A tab takes it before it changes anything of the site
 // (a newer version taken, the game loaded), so a refused tab changes nothing
 // of the running one's.
+import { game } from './game.js';
+import { note } from './notes.js';
+import { code, trIn } from './texts.js';
+
 const Name = 'morvast-save';
 // A tab that starts itself again (a language chosen, a newer version, "try
 // again") says so here first: a tab waiting in another window, which is in
@@ -33,12 +37,28 @@ const reloadingSince = () => {
 };
 const comingBack = () => Date.now() - reloadingSince() < Back;
 
-// Starts this tab again, keeping the game in it.
-export function reloadKeepingTheGame() {
+// Starts this tab again, keeping the game in it; never over a save that is
+// only in the game's memory (the browser's storage failing): then it says
+// why, in `language`, and starts again once everything is stored.
+let afterTheStore = false;
+export function reloadKeepingTheGame(language = code) {
+  if (game.module?.morvast?.behind()) {
+    afterTheStore = true;
+    note(trIn(language, 'Игра начнётся заново, когда последнее сохранение будет записано в хранилище браузера: ' +
+                        'пока оно есть только в памяти игры. Чтобы не потерять его, скачайте файл игрока.'), true);
+    return;
+  }
   try {
     localStorage.setItem(Reloading, `${Date.now()} ${tab}`);
   } catch {} // without storage, a tab in another window may take the game
   location.reload();
+}
+// Everything is stored: a start that waited for it comes now.
+export function stored() {
+  if (afterTheStore) {
+    afterTheStore = false;
+    reloadKeepingTheGame();
+  }
 }
 // The page's first script starts the page again this way too ("try again").
 window.morvastReload = reloadKeepingTheGame;

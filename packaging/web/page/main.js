@@ -11,7 +11,7 @@ import { game } from './game.js';
 import { askToKeep, checkKeeping } from './keeping.js';
 import { hearKeyboard } from './keyboard.js';
 import './languages.js';
-import { holdTheFolder } from './lock.js';
+import { holdTheFolder, stored } from './lock.js';
 import { note } from './notes.js';
 import { fetchPictures } from './pictures.js';
 import { listPlayers } from './players.js';
@@ -46,7 +46,11 @@ window.morvastPage = Object.seal({
     hearKeyboard(m);
   },
   running() { requestAnimationFrame(() => requestAnimationFrame(painted)); },
-  saved() { listPlayers(); },
+  // After every push that stored everything: a start again that waited for it comes now.
+  saved() {
+    listPlayers();
+    stored();
+  },
   firstSave() { askToKeep(); },
   storageFailed(why) {
     stop(tr('Не удалось прочитать коллекции игроков из хранилища браузера (%1). ' +
