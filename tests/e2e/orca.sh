@@ -10,6 +10,10 @@
 #   orca_mark          the point from which orca_said reads
 #   orca_said          what Orca has said since the mark, a line an utterance
 #   orca_wait TEXT     until Orca has said a line holding TEXT since the mark
+#   orca_hears_the_rules RULES.md FIELD [--browser]
+#                      F1, Say All and Escape on the game's registration
+#                      screen, whose name field Orca speaks as FIELD; the
+#                      caller's step and fail say how it went
 
 orca_start() {
     orca_dir=$1
@@ -74,4 +78,35 @@ orca_wait() { # TEXT [SECONDS]
         sleep 0.1
     done
     echo "orca: never heard «$1»; heard since the mark:"; orca_said | sed 's/^/    /'; return 1
+}
+
+# The rules as a blind player meets them: F1 opens them with the focus in
+# their text, Say All (the keypad's plus) reads every block of RULES.md (the
+# game's text) in order, and Escape gives the focus back to the name field.
+# A desktop's text is read from its caret, its first heading at once; in a
+# browser, the page's rows of its own (heard.py --browser).
+orca_hears_the_rules() { # RULES.md FIELD [--browser]
+    local rules=$1 field=$2 browser=${3:-} title first
+    title=$(sed -n 's/^# Morvast: //p' "$rules")
+    first=$(sed -n 's/^## //p' "$rules" | head -n 1)
+    orca_mark
+    xdotool key F1
+    orca_wait "$title" || fail "the rules' window was never spoken"
+    if [ -z "$browser" ]; then
+        orca_wait "$first" || fail "the rules' text never had the focus"
+    fi
+    orca_quiet
+    step "F1: «$(orca_said | tr '\n' ' ' | cut -c1-120)»"
+
+    orca_mark
+    xdotool key KP_Add
+    orca_wait "$first" 30 || fail "Say All did not start at the top"
+    orca_quiet
+    python3 "$(dirname "${BASH_SOURCE[0]}")/heard.py" "$rules" <(orca_said) $browser || fail "Say All left out part of the rules"
+
+    orca_mark
+    xdotool key Escape
+    orca_wait "$field" || fail "Escape did not give the focus back to the name field"
+    orca_said | grep -xF "$first." >/dev/null && fail "the rules' text was spoken again after Escape"
+    step "Escape: back on «$field»"
 }

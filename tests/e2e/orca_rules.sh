@@ -31,26 +31,5 @@ orca_quiet
 field=$(orca_said | tail -n 1) # the control in focus, said last
 step "the registration screen is spoken, last «$field»"
 
-orca_mark
-xdotool key F1
-title=$(sed -n 's/^# Morvast: //p' "$rules")
-first=$(sed -n 's/^## //p' "$rules" | head -n 1)
-orca_wait "$title" || fail "the rules' window was never spoken"
-# Orca reads the line at the caret of the text in focus: the first heading.
-orca_wait "$first" || fail "the rules' text never had the focus"
-orca_quiet
-step "F1: «$(orca_said | tr '\n' ' ' | cut -c1-120)»"
-
-# Say All: every block of the text, in order.
-orca_mark
-xdotool key KP_Add
-orca_wait "$first" 30 || fail "Say All did not start at the top"
-orca_quiet
-python3 "$here/heard.py" "$rules" <(orca_said) || fail "Say All left out part of the rules"
-
-orca_mark
-xdotool key Escape
-orca_wait "$field" || fail "Escape did not give the focus back to the name field"
-orca_said | grep -xF "$first." >/dev/null && fail "the rules' text was spoken again after Escape"
-step "Escape: back on «$field»"
+orca_hears_the_rules "$rules" "$field"
 step "passed"

@@ -56,22 +56,5 @@ orca_quiet
 last=$(orca_said | grep -F "${field[$language]}" | tail -n 1)
 step "the registration screen, the focus on «$last»"
 
-orca_mark
-xdotool key F1
-title=$(sed -n 's/^# Morvast: //p' "$rules")
-first=$(sed -n 's/^## //p' "$rules" | head -n 1)
-orca_wait "$title" || fail "the rules' window was never spoken"
-orca_quiet
-step "F1: «$(orca_said | tr '\n' ' ' | cut -c1-120)»"
-
-orca_mark
-xdotool key KP_Add
-orca_wait "$first" 30 || fail "Say All did not start at the top"
-orca_quiet
-python3 "$e2e/heard.py" "$rules" <(orca_said) --browser || fail "Say All left out part of the rules"
-
-orca_mark
-xdotool key Escape
-orca_wait "${field[$language]}" || fail "Escape did not give the focus back to the name field"
-step "Escape: back on the name field"
+orca_hears_the_rules "$rules" "${field[$language]}" --browser
 step "passed"
