@@ -39,18 +39,34 @@ export function fromJson(text, expression) {
 export function withCommon(page) {
   // Until the expression is true, checked on each of the page's frames; an
   // expression that is a promise counts by what it comes to.
+  // A page that starts itself again under the wait (a reload of its own,
+  // which may come a moment later, once its store has caught up) ends the
+  // evaluation: the wait goes on in the new document.
   page.until ??= async (expression, timeout = 60000, what = expression) => {
-    const ok = await page.eval(`new Promise((resolve) => {
-      const end = performance.now() + ${timeout};
-      const check = async () => {
-        let v = false;
-        try { v = !!(await (${expression})); } catch (e) { v = false; }
-        if (v || performance.now() > end) resolve(v); else requestAnimationFrame(check);
-      };
-      check();
-    })`);
-    if (!ok)
-      throw new Error(`waited ${timeout} ms for ${what}`);
+    const end = Date.now() + timeout;
+    for (;;) {
+      let ok;
+      try {
+        ok = await page.eval(`new Promise((resolve) => {
+          const end = performance.now() + ${Math.max(0, end - Date.now())};
+          const check = async () => {
+            let v = false;
+            try { v = !!(await (${expression})); } catch (e) { v = false; }
+            if (v || performance.now() > end) resolve(v); else requestAnimationFrame(check);
+          };
+          check();
+        })`);
+      } catch (e) {
+        if (Date.now() < end && /navigated|context was destroyed|Cannot find context|no such frame|discarded/i.test(e.message)) {
+          await new Promise((resolve) => setTimeout(resolve, 100));
+          continue;
+        }
+        throw e;
+      }
+      if (!ok)
+        throw new Error(`waited ${timeout} ms for ${what}`);
+      return;
+    }
   };
   page.type = async (text) => {
     for (const ch of text)
