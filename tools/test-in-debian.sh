@@ -7,6 +7,9 @@
 #   tools/test-in-debian.sh [RELEASE]      (default: trixie, Debian 13)
 #   tools/test-in-debian.sh RELEASE ci     the whole of .ci/run there instead,
 #                                          as on a contributor's fresh machine
+# MORVAST_EXTRA_PACKAGES names packages a developer's machine may have beside
+# (qtbase5-dev-tools, whose qtchooser lupdate must not be taken for Qt 6's);
+# with them the README's play command is started too, offscreen, for a while.
 # The root is kept in $MORVAST_ROOTS (default /var/cache/morvast-ci), so that a
 # second run does not fetch it again; it is made afresh when missing.
 set -euo pipefail
@@ -54,11 +57,28 @@ in_root() {
         LANG=C.UTF-8 CI="${CI:-}" MORVAST_WERROR="${MORVAST_WERROR:-OFF}" MORVAST_SANITIZE="${MORVAST_SANITIZE:-ON}" \
         bash -c "$1"
 }
+if [ -n "${MORVAST_EXTRA_PACKAGES:-}" ]; then
+    in_root "apt-get update -qq && DEBIAN_FRONTEND=noninteractive apt-get install -y -qq --no-install-recommends $MORVAST_EXTRA_PACKAGES >/dev/null"
+fi
 if [ "$what" = ci ]; then
     # A machine that cloned the project has git; nothing else is there.
     in_root 'command -v git >/dev/null || { apt-get update -qq && DEBIAN_FRONTEND=noninteractive apt-get install -y -qq --no-install-recommends git ca-certificates >/dev/null; }'
     in_root 'cd /work/morvast && CI=true bash .ci/run'
 else
     in_root 'cd /work/morvast && bash tools/test.sh'
+fi
+if [ -n "${MORVAST_EXTRA_PACKAGES:-}" ]; then
+    # From a clean tree, as a player's first command; the game stays up until
+    # it is closed, so the game itself up for a while is a pass (play.sh
+    # becomes the game when it has built it).
+    in_root 'cd /work/morvast && rm -rf build && { QT_QPA_PLATFORM=offscreen bash tools/play.sh >/tmp/play.log 2>&1 & p=$!; }
+        for _ in $(seq 1800); do
+            [ "$(readlink /proc/$p/exe)" = /work/morvast/build/src/morvast ] && break
+            kill -0 $p 2>/dev/null || { cat /tmp/play.log; exit 1; }; sleep 1
+        done
+        sleep 5
+        [ "$(readlink /proc/$p/exe)" = /work/morvast/build/src/morvast ] || { cat /tmp/play.log; exit 1; }
+        kill $p'
+    echo "test-in-debian: the play command built and started the game beside $MORVAST_EXTRA_PACKAGES"
 fi
 echo "test-in-debian: $release ${what/test/the test command} passed in $(( $(date +%s) - start )) s"
