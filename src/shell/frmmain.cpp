@@ -3,6 +3,7 @@
 #include "frmmain.h"
 
 #include <QCloseEvent>
+#include <QResizeEvent>
 #include <QMdiArea>
 #include <QMdiSubWindow>
 
@@ -30,13 +31,22 @@ FrmMain::FrmMain(Module1 &state, CardPictures &pictures, QWidget *parent) : QMai
 
 bool FrmMain::eventFilter(QObject *watched, QEvent *event)
 {
-    // A page turned from landscape to portrait would cut the screen it had
-    // centred: that screen is centred again in the new size.
+    // A page that changes size (turned from landscape to portrait, or a note
+    // making room beside the game, then gone) would cut the screen it had
+    // centred, or leave it off centre: that screen is centred again in the
+    // new size. One that the player has moved stays, while it fits.
     if (watched == area_->viewport() && event->type() == QEvent::Resize && followThePage_) {
+        const auto *resize = static_cast<QResizeEvent *>(event);
         const QRect room = area_->viewport()->rect();
-        for (QMdiSubWindow *w : area_->subWindowList())
-            if (w->isVisible() && !room.contains(w->geometry()))
+        const QSize grown = resize->size() - resize->oldSize();
+        for (QMdiSubWindow *w : area_->subWindowList()) {
+            if (!w->isVisible())
+                continue;
+            const QPoint centredBefore = centredIn(this, w) - QPoint(grown.width() / 2, grown.height() / 2);
+            const bool wasCentred = resize->oldSize().isValid() && (w->pos() - centredBefore).manhattanLength() <= 2;
+            if (wasCentred || !room.contains(w->geometry()))
                 CenterForm(this, w);
+        }
     }
     return QMainWindow::eventFilter(watched, event);
 }

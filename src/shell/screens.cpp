@@ -196,9 +196,11 @@ QMargins frameMargins(const QWidget *window)
             outer.bottom() - inner.bottom()};
 }
 
-void CenterForm(QWidget *parent, QWidget *child)
+QPoint centredIn(QWidget *parent, QWidget *child)
 {
     const QSize p = parent->frameGeometry().size();
     const QSize c = child->frameGeometry().size();
-    child->move(centeredPosition(p.width() * 15.0f, p.height() * 15.0f, c.width() * 15.0f, c.height() * 15.0f));
+    return centeredPosition(p.width() * 15.0f, p.height() * 15.0f, c.width() * 15.0f, c.height() * 15.0f);
 }
+
+void CenterForm(QWidget *parent, QWidget *child) { child->move(centredIn(parent, child)); }

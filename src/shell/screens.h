@@ -124,6 +124,8 @@ private:
 
 // Centres a child screen by outer sizes in the main window's client area.
 void CenterForm(QWidget *parent, QWidget *child);
+// Where CenterForm puts the child in the parent's present size.
+QPoint centredIn(QWidget *parent, QWidget *child);
 
 // The frame a window manager drew around a top-level window; none until it has said.
 QMargins frameMargins(const QWidget *window);

@@ -505,17 +505,29 @@ private slots:
         QVERIFY(!g.control<QLabel>("frmCard", "imgCard")->pixmap().isNull());
     }
 
-    // A page turned on a tablet leaves less width: the screen it would cut is
-    // centred again there; on a desktop screens stay where they are.
+    // A page turned on a tablet leaves less width, and one whose note goes
+    // gives the width back: the screen that was centred is centred again
+    // there; one the player moved stays while it fits; on a desktop screens
+    // stay where they are.
     void screensFollowThePage_data()
     {
         QTest::addColumn<bool>("follow");
-        QTest::newRow("a desktop window") << false;
-        QTest::newRow("a browser page") << true;
+        QTest::addColumn<bool>("moved");
+        QTest::addColumn<QSize>("page");
+        QTest::addColumn<bool>("centred");
+        QTest::newRow("a desktop window, turned") << false << false << QSize(768, 1024) << false;
+        QTest::newRow("a browser page, turned") << true << false << QSize(768, 1024) << true;
+        QTest::newRow("a browser page, wider") << true << false << QSize(1366, 736) << true;
+        QTest::newRow("a browser page, lower") << true << false << QSize(1024, 600) << true;
+        QTest::newRow("a browser page, wider, the screen moved") << true << true << QSize(1366, 736) << false;
+        QTest::newRow("a browser page, turned, the screen moved") << true << true << QSize(768, 1024) << true;
     }
     void screensFollowThePage()
     {
         QFETCH(bool, follow);
+        QFETCH(bool, moved);
+        QFETCH(QSize, page);
+        QFETCH(bool, centred);
         Game g;
         g.main->setScreensFollowThePage(follow);
         g.main->resize(1024, 736);
@@ -526,16 +538,19 @@ private slots:
         g.click("frmCard", "CmbGo");
         QMdiSubWindow *table = g.window("frmGame");
         QMdiArea *area = g.main->area();
+        QCOMPARE(table->pos(), centredIn(g.main.get(), table));
+        if (moved)
+            table->move(table->pos() + QPoint(120, 20));
         const QPoint before = table->pos();
         QVERIFY(area->viewport()->rect().contains(table->geometry()));
-        g.main->resize(768, 1024);
+        g.main->resize(page);
         g.settle();
-        if (follow) {
-            QVERIFY2(area->viewport()->rect().contains(table->geometry()), qPrintable(QStringLiteral("%1,%2 in %3 wide")
-                         .arg(table->x()).arg(table->y()).arg(area->viewport()->width())));
-        } else {
-            QCOMPARE(table->pos(), before);
-        }
+        const QString where = QStringLiteral("%1,%2 in %3 × %4").arg(table->x()).arg(table->y())
+                                  .arg(area->viewport()->width()).arg(area->viewport()->height());
+        if (centred)
+            QVERIFY2(table->pos() == centredIn(g.main.get(), table), qPrintable(where));
+        else
+            QVERIFY2(table->pos() == before, qPrintable(where));
     }
 
     void allCards_data()

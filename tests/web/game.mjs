@@ -6,7 +6,7 @@ import { execFileSync } from 'node:child_process';
 import { createHash } from 'node:crypto';
 import { cpSync, mkdirSync, readFileSync, rmSync, writeFileSync } from 'node:fs';
 import { join } from 'node:path';
-import { pageShows } from './driver/common.mjs';
+import { pageShows, twoFrames } from './driver/common.mjs';
 import { titleBar } from './pixels.mjs';
 
 export const sixes = '111100000000000000000000000000000000';
@@ -138,6 +138,29 @@ export async function clickOn(page, id) {
   await page.click(x, y);
 }
 
+// While a note shows, the game has room of its own below or beside it, so
+// that no control of any screen is under the note: checked wherever the page
+// is wide enough to hold the table and a column beside it (where it is not,
+// the page has nowhere else for it). Returns where the note stands.
+export const Table = { width: 750, height: 545 };
+export async function noteClear(page, what) {
+  await page.eval(twoFrames);
+  const [note, game, width, beside] = await page.eval(`(() => {
+    const box = (id) => { const b = document.getElementById(id).getBoundingClientRect();
+                          return { left: b.left, top: b.top, right: b.right, bottom: b.bottom }; };
+    return [box('note'), box('game'), document.documentElement.clientWidth,
+            document.getElementById('note').classList.contains('beside')];
+  })()`);
+  if (width < Table.width + 160)
+    return 'over the game';
+  const over = note.left < game.right && note.right > game.left && note.top < game.bottom && note.bottom > game.top;
+  const where = `the note at ${Math.round(note.left)},${Math.round(note.top)}–${Math.round(note.right)},${Math.round(note.bottom)}, ` +
+                `the game ${Math.round(game.right - game.left)} × ${Math.round(game.bottom - game.top)}`;
+  check(!over && game.right - game.left >= Table.width && (beside || game.bottom - game.top >= Table.height),
+        `${what}: the note lies over the game (${where})`);
+  return beside ? 'beside the game' : 'below the game';
+}
+
 // The page's answer to a file handed to its "load a file" button: the note it
 // settles on (a stored file is announced once the storage holds it).
 export async function upload(page, path) {
@@ -146,9 +169,10 @@ export async function upload(page, path) {
   await page.until(`(() => { const t = document.getElementById('note').textContent;
                              return t !== ${JSON.stringify(before)} && !/записывается|being written/.test(t); })()`,
                    10000, 'the page to answer the upload');
-  const note = await page.eval("[document.getElementById('note').textContent, document.getElementById('note').className]");
+  const note = await page.eval("[document.getElementById('note').textContent, document.getElementById('note').classList.contains('bad')]");
+  await noteClear(page, 'an upload');
   await page.eval("document.getElementById('note').click(); document.getElementById('screen').focus()");
-  return { text: note[0], refused: note[1] === 'bad' };
+  return { text: note[0], refused: note[1] };
 }
 
 // Each case (a name and a body that takes a browser) in a browser of its own,

@@ -15,8 +15,9 @@ import { mkdirSync, readFileSync, writeFileSync } from 'node:fs';
 import { execFileSync } from 'node:child_process';
 import { join } from 'node:path';
 import { launch } from './driver/chromium.mjs';
-import { Screen, anotherBuild, check, decode as decodeWith, runCases, shot as shotIn, sixes, sleep, started, step,
+import { Screen, anotherBuild, check, decode as decodeWith, noteClear, runCases, shot as shotIn, sixes, sleep, started, step,
          stored, upload, waitScreen } from './game.mjs';
+import { titleBar } from './pixels.mjs';
 import { serve } from './server.mjs';
 
 const [siteDir, readsave, out, ...only] = process.argv.slice(2);
@@ -195,6 +196,51 @@ const cases = [
     await page.send('Storage.overrideQuotaForOrigin', { origin: server.url('') });
     await holds(page, 'Полно', file.bytes, 'the upload once the quota is back');
     await said(page, 'загружена');
+  }],
+  // A failed save's note, at the sizes where it hid the game: a 1000 × 613
+  // page (the default here), where it covered the stake screen's "Вперед",
+  // and a 1366 × 768 laptop's 1366 × 570, where it covered the game's foot
+  // (and Chromium blanked the title bar): every screen whole beside it, and
+  // played by the mouse.
+  ['a note leaves the game whole', async (browser) => {
+    const page = await atStart(browser);
+    await page.send('Storage.overrideQuotaForOrigin', { origin: server.url(''), quotaSize: 1 });
+    await newPlayer(page, 'Беглец');
+    await behind(page, 'QuotaExceededError', 'the quota filled');
+    const size = async (width, height) => {
+      await page.send('Emulation.setDeviceMetricsOverride', { width, height, deviceScaleFactor: 1, mobile: false });
+      await page.until(`innerWidth === ${width} && innerHeight === ${height}`, 5000, `a ${width} × ${height} page`);
+      return `${width} × ${height}`;
+    };
+    // Where the stake screen's card list and "Вперед" are, from its title bar.
+    const click = async (bar, dx, dy) => page.click(bar.x + dx, bar.y + dy);
+    let where = await noteClear(page, 'a failed save at 1000 × 613');
+    let bar = await waitScreen(page, Screen.stakes, `the stake screen whole, the note ${where}`);
+    await shot(page, 'note-stakes');
+    await click(bar, 40, 100);
+    await click(bar, 310, 500);
+    await waitScreen(page, Screen.table, 'the table, by the mouse on "Вперед"');
+    for (const [width, height] of [[1366, 570], [1000, 560], [1280, 620]]) {
+      const what = await size(width, height);
+      where = await noteClear(page, `a failed save at ${what}`);
+      bar = await waitScreen(page, Screen.table, `at ${what}, the table whole, the note ${where}`);
+      const [left, right] = await page.eval("(() => { const g = document.getElementById('game').getBoundingClientRect(); return [g.left, g.right]; })()");
+      check(bar.x >= left && bar.x + bar.width <= right, `at ${what} the table stands at ${bar.x}, the game from ${left} to ${right}`);
+      await shot(page, `note-${width}x${height}`);
+    }
+    // The note gone, the game has the page again.
+    await page.send('Storage.overrideQuotaForOrigin', { origin: server.url('') });
+    await recovered(page, 'the quota back');
+    await page.eval("document.getElementById('note').click()");
+    await page.until("document.getElementById('note').hidden && document.getElementById('game').getBoundingClientRect().width === innerWidth",
+                     5000, 'the game to have the whole page once the note is gone');
+    for (const end = Date.now() + 10000; ; await sleep(150)) {
+      bar = titleBar(await page.screenshot());
+      if (bar.width === Screen.table && Math.abs(bar.x + bar.width / 2 - 640) <= 2)
+        break;
+      check(Date.now() < end, `the table's title bar ${bar.width} px wide, its middle at ${bar.x + bar.width / 2}, not the page's`);
+    }
+    step('the note gone, the table is centred on the whole page again');
   }],
   // A language chosen while a save is only in the game's memory: the page
   // does not start again over it, says why in the chosen language, and

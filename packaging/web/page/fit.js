@@ -34,6 +34,34 @@ function barOverflows() {
   return over;
 }
 
+// While the strip of notes shows, the game gives it room of its own, so that
+// no control is ever under it: below the game where the table still fits
+// above, else beside it, in the width that the table leaves, on the left,
+// where the folded bar's button stands over it and not over the game; only where
+// neither is there does it lie over the game's bottom, as it always did
+// (Chromium also drew a blank band over the game's top, mirroring it).
+const Column = { least: 160, most: 360 };
+function placeNote() {
+  const note = $('note'), game = $('game');
+  note.classList.remove('beside');
+  note.style.width = note.style.top = game.style.marginBottom = game.style.marginLeft = '';
+  if (note.hidden)
+    return;
+  const width = document.documentElement.clientWidth, { top, height } = game.getBoundingClientRect();
+  const below = note.offsetHeight;
+  if (height - below >= Table.height) {
+    game.style.marginBottom = `${below}px`;
+    return;
+  }
+  const column = Math.min(width - Table.width, Column.most);
+  if (column < Column.least)
+    return;
+  note.classList.add('beside');
+  note.style.width = `${column}px`;
+  note.style.top = `${top}px`;
+  game.style.marginLeft = `${column}px`;
+}
+
 let seen = { width: 0, height: 0 };
 window.morvastScale = 1;
 export function fit() {
@@ -45,11 +73,18 @@ export function fit() {
   if (typing && Math.abs(width - seen.width) < 2 && height < seen.height)
     return;
   seen = { width, height };
-  const folded = width < 1000 || height < 600 || barOverflows();
-  // Folding the bar resizes the canvas after Qt has measured it for the new
-  // page: Qt is told to measure again.
-  if (document.body.classList.contains('folded') !== folded)
+  const box = () => [document.body.classList.contains('folded'), $('game').style.marginBottom, $('game').style.marginLeft].join();
+  const was = box();
+  fitScale(width, height);
+  placeNote();
+  // Folding the bar or making room for the notes resizes the canvas after Qt
+  // has measured it for the page: Qt is told to measure again.
+  if (box() !== was)
     setTimeout(() => window.dispatchEvent(new Event('resize')));
+}
+
+function fitScale(width, height) {
+  const folded = width < 1000 || height < 600 || barOverflows();
   document.body.classList.toggle('folded', folded);
   // Mobile browsers show a page in full screen at scale 1, whatever its
   // viewport asks: full screen is offered only where the game fits so, and
@@ -81,9 +116,11 @@ export function fit() {
 window.addEventListener('resize', fit);
 window.visualViewport?.addEventListener('resize', () => requestAnimationFrame(fit));
 window.addEventListener('orientationchange', () => setTimeout(fit, 100));
-// What the bar holds changes (a player listed, a text shown): it folds or unfolds to fit.
-new MutationObserver(() => requestAnimationFrame(fit))
-  .observe($('bar'), { subtree: true, childList: true, characterData: true, attributeFilter: ['hidden'] });
+// What the bar holds changes (a player listed, a text shown): it folds or
+// unfolds to fit; a note comes, changes or goes: the game makes room for it.
+const refit = new MutationObserver(() => requestAnimationFrame(fit));
+for (const id of ['bar', 'note'])
+  refit.observe($(id), { subtree: true, childList: true, characterData: true, attributeFilter: ['hidden'] });
 fit();
 
 function closeMenu() {

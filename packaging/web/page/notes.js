@@ -13,7 +13,7 @@ function show() {
     $(id).textContent = text;
     $(id).hidden = !text;
   }
-  $('note').className = bad ? 'bad' : '';
+  $('note').classList.toggle('bad', bad);
   $('note').hidden = !Object.values(lines).some(Boolean) && !message;
 }
 
