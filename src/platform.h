@@ -23,7 +23,8 @@ inline constexpr bool NestedEventLoops = true;
 #endif
 
 // Whether the main window follows a page that is resized or turned with the
-// device, so that a screen the new size would cut is centred again. On a
+// device, or that gives a note room beside the game, so that a screen that
+// was centred, or that the new size would cut, is centred again. On a
 // desktop the player sizes the window, and screens stay where they are.
 #ifdef Q_OS_WASM
 inline constexpr bool ScreensFollowThePage = true;

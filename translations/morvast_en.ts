@@ -628,6 +628,66 @@
         <extracomment>Said to a screen reader: the computer&apos;s two covered cards, now turned face up.</extracomment>
         <translation>The computer turns its cards over: %1.</translation>
     </message>
+    <message>
+        <source>Два туза: руку выиграли вы.</source>
+        <extracomment>Said to a screen reader as a hand ends.</extracomment>
+        <translation>Two aces: you win the hand.</translation>
+    </message>
+    <message>
+        <source>Два туза у компьютера: руку выиграл компьютер.</source>
+        <extracomment>Said to a screen reader as a hand ends.</extracomment>
+        <translation>The computer has two aces: the computer wins the hand.</translation>
+    </message>
+    <message>
+        <source>Перебор: руку выиграл компьютер.</source>
+        <extracomment>Said to a screen reader as a hand ends.</extracomment>
+        <translation>Bust: the computer wins the hand.</translation>
+    </message>
+    <message>
+        <source>5 карт: руку выиграли вы.</source>
+        <extracomment>Said to a screen reader as a hand ends.</extracomment>
+        <translation>Five cards: you win the hand.</translation>
+    </message>
+    <message>
+        <source>У компьютера перебор: руку выиграли вы.</source>
+        <extracomment>Said to a screen reader as a hand ends.</extracomment>
+        <translation>The computer is bust: you win the hand.</translation>
+    </message>
+    <message>
+        <source>5 карт у компьютера: руку выиграл компьютер.</source>
+        <extracomment>Said to a screen reader as a hand ends.</extracomment>
+        <translation>The computer has five cards: the computer wins the hand.</translation>
+    </message>
+    <message>
+        <source>Руку выиграли вы.</source>
+        <extracomment>Said to a screen reader as a hand ends.</extracomment>
+        <translation>You win the hand.</translation>
+    </message>
+    <message>
+        <source>Руку выиграл компьютер.</source>
+        <extracomment>Said to a screen reader as a hand ends.</extracomment>
+        <translation>The computer wins the hand.</translation>
+    </message>
+    <message>
+        <source>Ничья.</source>
+        <extracomment>Said to a screen reader as a hand ends: neither side wins it.</extracomment>
+        <translation>It&apos;s a tie.</translation>
+    </message>
+    <message>
+        <source>Ваши очки: %1.</source>
+        <extracomment>Said to a screen reader: the player&apos;s total.</extracomment>
+        <translation>Your points: %1.</translation>
+    </message>
+    <message>
+        <source>Очки компьютера: %1.</source>
+        <extracomment>Said to a screen reader: the computer&apos;s total, once its cards are face up.</extracomment>
+        <translation>The computer&apos;s points: %1.</translation>
+    </message>
+    <message>
+        <source>Игровой баланс: %1.</source>
+        <extracomment>Said to a screen reader after each hand: the balance, as its label shows it.</extracomment>
+        <translation>Game balance: %1.</translation>
+    </message>
 </context>
 <context>
     <name>RulesText</name>

@@ -127,10 +127,12 @@ void FrmGame::CmbSdacha_Click()
 {
     cmbNext->show();
     cmbStop->show();
+    // The focus moves before the button it is on goes, which would hand it
+    // to the window's frame.
+    cmbNext->setFocus();
     CmbSdacha->hide();
     for (QLabel *slot : slots_)
         slot->hide();
-    cmbNext->setFocus();
     apply(Rules::deal(ctx.state));
 }
 
@@ -154,19 +156,14 @@ void FrmGame::apply(const Rules::Step &step)
         }
     }
     const Rules::Labels &l = step.labels;
-    // In the order a player reads them, which is also the order a screen
-    // reader hears the ones that changed.
     const std::pair<QLabel *, const std::optional<QString> *> writes[] = {
         {lblMoe1, &l.playerPoints}, {lblComp1, &l.compPoints}, {lblMoe2, &l.playerWins},
         {lblComp2, &l.compWins},    {lblBalans, &l.balance},
     };
-    QStringList changed;
     for (const auto &[label, text] : writes)
-        if (*text && label->text() != **text) {
+        if (*text)
             label->setText(**text);
-            changed << **text;
-        }
-    announce(this, Rules::saying(step, faceDown_, changed).join(u'\n'));
+    announce(this, Rules::saying(step, faceDown_, ctx.state).join(u'\n'));
     if (step.reveal) {
         imgTemp->hide();
         imgTemp1->hide();
@@ -185,9 +182,9 @@ void FrmGame::apply(const Rules::Step &step)
 void FrmGame::betweenHands()
 {
     CmbSdacha->show();
+    CmbSdacha->setFocus();
     cmbNext->hide();
     cmbStop->hide();
-    CmbSdacha->setFocus();
 }
 
 void FrmGame::PlaceCover()

@@ -198,11 +198,47 @@ MatchEnd matchEnd(Int16 balance)
     return MatchEnd::None;
 }
 
-QStringList saying(const Step &step, const std::array<QString, 2> &faceDown, const QStringList &changed)
+namespace {
+QString said(const char *source) { return QCoreApplication::translate("Rules", source); }
+
+// What ended the hand, and who won it, in a sentence.
+QString endingSaying(Ending e)
 {
-    QStringList mine, theirs;
+    switch (e) {
+    //: Said to a screen reader as a hand ends.
+    case Ending::PlayerTwoAces: return said(QT_TRANSLATE_NOOP("Rules", "Два туза: руку выиграли вы."));
+    //: Said to a screen reader as a hand ends.
+    case Ending::CompTwoAces: return said(QT_TRANSLATE_NOOP("Rules", "Два туза у компьютера: руку выиграл компьютер."));
+    //: Said to a screen reader as a hand ends.
+    case Ending::PlayerBust: return said(QT_TRANSLATE_NOOP("Rules", "Перебор: руку выиграл компьютер."));
+    //: Said to a screen reader as a hand ends.
+    case Ending::PlayerFiveCards: return said(QT_TRANSLATE_NOOP("Rules", "5 карт: руку выиграли вы."));
+    //: Said to a screen reader as a hand ends.
+    case Ending::CompBust: return said(QT_TRANSLATE_NOOP("Rules", "У компьютера перебор: руку выиграли вы."));
+    //: Said to a screen reader as a hand ends.
+    case Ending::CompFiveCards: return said(QT_TRANSLATE_NOOP("Rules", "5 карт у компьютера: руку выиграл компьютер."));
+    //: Said to a screen reader as a hand ends.
+    case Ending::PlayerHigher: return said(QT_TRANSLATE_NOOP("Rules", "Руку выиграли вы."));
+    //: Said to a screen reader as a hand ends.
+    case Ending::CompHigher: return said(QT_TRANSLATE_NOOP("Rules", "Руку выиграл компьютер."));
+    //: Said to a screen reader as a hand ends: neither side wins it.
+    case Ending::Tie: return said(QT_TRANSLATE_NOOP("Rules", "Ничья."));
+    case Ending::None: break;
+    }
+    return {};
+}
+} // namespace
+
+QStringList saying(const Step &step, const std::array<QString, 2> &faceDown, const Module1 &m)
+{
+    QStringList mine, backs, theirs;
     for (const PlacedCard &card : step.cards) {
-        (card.slot < Comp1 ? mine : theirs) << (dealtFaceDown(card.slot) ? BackName() : CardTitle(card.name));
+        if (card.slot < Comp1)
+            mine << CardTitle(card.name);
+        else if (dealtFaceDown(card.slot))
+            backs << BackName();
+        else
+            theirs << CardTitle(card.name);
     }
     QStringList lines;
     //: Between the cards a screen reader names in one sentence.
@@ -210,17 +246,28 @@ QStringList saying(const Step &step, const std::array<QString, 2> &faceDown, con
     if (!mine.isEmpty())
         //: Said to a screen reader: the cards just dealt to the player (%1, a list).
         lines << QCoreApplication::translate("Rules", "Вам: %1.").arg(mine.join(comma));
-    if (!theirs.isEmpty())
-        //: Said to a screen reader: the cards just dealt to the computer, a covered one as the back.
-        lines << QCoreApplication::translate("Rules", "Компьютеру: %1.").arg(theirs.join(comma));
+    // The player's total at every step, changed or not, and the computer's
+    // only once its cards are face up.
+    //: Said to a screen reader: the player's total.
+    lines << QCoreApplication::translate("Rules", "Ваши очки: %1.").arg(m.PlayerPoints.value());
+    //: Said to a screen reader: the cards just dealt to the computer, a covered one as the back.
+    const char *toComputer = QT_TRANSLATE_NOOP("Rules", "Компьютеру: %1.");
+    if (!backs.isEmpty())
+        lines << said(toComputer).arg(backs.join(comma));
     if (step.reveal)
         //: Said to a screen reader: the computer's two covered cards, now turned face up.
         lines << QCoreApplication::translate("Rules", "Открыты карты компьютера: %1.")
                      .arg(CardTitle(faceDown[0]) + comma + CardTitle(faceDown[1]));
-    // A tie writes the same words on both players' labels: heard once.
-    for (const QString &label : changed)
-        if (!lines.contains(label))
-            lines << label;
+    if (!theirs.isEmpty())
+        lines << said(toComputer).arg(theirs.join(comma));
+    if (step.reveal)
+        //: Said to a screen reader: the computer's total, once its cards are face up.
+        lines << QCoreApplication::translate("Rules", "Очки компьютера: %1.").arg(m.CompPoints.value());
+    if (step.handOver()) {
+        lines << endingSaying(step.ending);
+        //: Said to a screen reader after each hand: the balance, as its label shows it.
+        lines << QCoreApplication::translate("Rules", "Игровой баланс: %1.").arg(m.GameBalance.value());
+    }
     return lines;
 }
 

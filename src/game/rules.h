@@ -86,12 +86,12 @@ Step deal(Module1 &m);  // "Сдача"
 Step hit(Module1 &m);   // "Еще"
 Step stand(Module1 &m); // "Хватит"
 
-// What a screen reader hears of one press, a line a sentence: the cards it
-// dealt, the player's and then the computer's (a card that came face down as
-// BackName()), the computer's covered cards by name once the step turns them
-// (`faceDown`, the two the hand began with), then `changed`, the labels'
-// new texts in reading order, a text that two labels show said once.
-QStringList saying(const Step &step, const std::array<QString, 2> &faceDown, const QStringList &changed);
+// What a screen reader is told of a step, a sentence a line, in the order a
+// player follows a hand: the player's new cards and total, the computer's
+// (covered ones as the back) and its total once turned, how the hand ended
+// and the balance. faceDown: the computer's two covered cards; m: the run
+// state after the step.
+QStringList saying(const Step &step, const std::array<QString, 2> &faceDown, const Module1 &m);
 
 // Where the cover over the computer's reward picture lies, in twips.
 struct Cover {

@@ -4,12 +4,14 @@
 
 #include "../platform.h"
 
-#include <QAccessible>
 #include <QApplication>
 #include <QCoreApplication>
 #include <QDir>
 #include <QFontDatabase>
+#include <QAccessible>
+#include <QAccessibleWidget>
 #include <QPalette>
+#include <QTimer>
 #include <QWidget>
 
 const QColor SystemColor11(0xD4, 0xD0, 0xC8);
@@ -44,19 +46,71 @@ void setAnnouncementListener(std::function<void(const QString &text)> listener)
     announcementListener() = std::move(listener);
 }
 
+namespace {
+// A notification for screen readers, never seen: shown again with each
+// saying, which a screen reader speaks as a notification appears (Orca over
+// AT-SPI; Windows' readers over UI Automation). Qt 6.4 tells a changed name
+// or description with no text that a reader can speak.
+class Herald : public QWidget {
+public:
+    explicit Herald(QWidget *window) : QWidget(window)
+    {
+        setObjectName(QStringLiteral("herald"));
+        setFocusPolicy(Qt::NoFocus);
+        setAttribute(Qt::WA_TransparentForMouseEvents);
+        setGeometry(0, 0, 0, 0);
+    }
+    QStringList lines;
+};
+
+class HeraldAccessible : public QAccessibleWidget {
+public:
+    explicit HeraldAccessible(QWidget *w) : QAccessibleWidget(w, QAccessible::Notification) {}
+    QString text(QAccessible::Text t) const override
+    {
+        return t == QAccessible::Name ? widget()->accessibleName() : QString();
+    }
+};
+
+QAccessibleInterface *heraldFactory(const QString &, QObject *object)
+{
+    if (auto *h = dynamic_cast<Herald *>(object))
+        return new HeraldAccessible(h);
+    return nullptr;
+}
+
+Herald *heraldOf(QWidget *source)
+{
+    QWidget *window = source->window();
+    for (QObject *child : window->children())
+        if (auto *h = dynamic_cast<Herald *>(child))
+            return h;
+    static const bool installed = (QAccessible::installFactory(heraldFactory), true);
+    Q_UNUSED(installed)
+    return new Herald(window);
+}
+} // namespace
+
 void announce(QWidget *source, const QString &text)
 {
     if (text.isEmpty())
         return;
     if (const auto &listener = announcementListener())
         listener(text);
-    platform::say(text);
-#if QT_VERSION >= QT_VERSION_CHECK(6, 8, 0)
-    QAccessibleAnnouncementEvent event(source, text);
-    QAccessible::updateAccessibility(&event);
-#else
-    Q_UNUSED(source)
-#endif
+    if constexpr (platform::MirrorsScreens) {
+        platform::say(text);
+    } else {
+        // What one key makes said is said together, once its handling is
+        // over, after the focus that it moved.
+        Herald *h = heraldOf(source);
+        if (h->lines.isEmpty())
+            QTimer::singleShot(0, h, [h] {
+                h->setAccessibleName(std::exchange(h->lines, {}).join(u' '));
+                h->hide();
+                h->show();
+            });
+        h->lines << QString(text).replace(u'\n', u' ');
+    }
 }
 
 bool useCarriedFonts()

@@ -58,6 +58,9 @@ ScreenWindow::ScreenWindow(QWidget *parent) : QMdiSubWindow(parent)
 {
     // A title bar with no close, minimise or maximise button.
     setWindowFlags(Qt::SubWindow | Qt::CustomizeWindowHint | Qt::WindowTitleHint);
+    // Tab goes round the screen's controls and never stops on its frame,
+    // where a key does nothing and a screen reader hears only "frame".
+    setFocusPolicy(Qt::ClickFocus);
 }
 
 void ScreenWindow::closeEvent(QCloseEvent *e)

@@ -1,11 +1,10 @@
 // SPDX-FileCopyrightText: 2026 The Morvast developers
 // SPDX-License-Identifier: GPL-3.0-or-later
 // What a screen reader hears at the table: the computer's stake as it opens;
-// after each press, the cards it dealt (a covered one only as the back), the
-// computer's covered cards once they are turned, and the labels the press
-// changed, in reading order, in their own words; the outcome screen's
-// message when it opens. With Qt 6.8 and later the desktop's own
-// announcements say the same.
+// after each press, one saying: the player's new cards and total, the
+// computer's (a covered one only as the back) and its total once turned, how
+// the hand ended and the balance; the outcome screen's message when it
+// opens. On a desktop the saying is a notification shown anew, whichever Qt.
 #include <QAccessible>
 #include <QtTest>
 
@@ -15,15 +14,7 @@
 
 namespace {
 
-QStringList heard, heardByQt;
-
-#if QT_VERSION >= QT_VERSION_CHECK(6, 8, 0)
-void listen(QAccessibleEvent *e)
-{
-    if (e->type() == QAccessible::Announcement)
-        heardByQt << static_cast<QAccessibleAnnouncementEvent *>(e)->message();
-}
-#endif
+QStringList heard;
 
 struct Table : Harness {
     Table()
@@ -37,20 +28,13 @@ struct Table : Harness {
         QDir().mkdir("save");
         rnd.values.append(0.5f / 32.0f); // the computer stakes its first card
         heard.clear();
-        heardByQt.clear();
         setAnnouncementListener([](const QString &text) { heard << text; });
-#if QT_VERSION >= QT_VERSION_CHECK(6, 8, 0)
-        QAccessible::installUpdateHandler(listen);
-#endif
         screens().show(ScreenId::Game);
         settle();
     }
     ~Table()
     {
         setAnnouncementListener({});
-#if QT_VERSION >= QT_VERSION_CHECK(6, 8, 0)
-        QAccessible::installUpdateHandler(nullptr);
-#endif
     }
 
     // The table's labels in reading order: the player's points, the computer's,
@@ -61,6 +45,16 @@ struct Table : Harness {
         for (const char *n : {"lblMoe1", "lblComp1", "lblMoe2", "lblComp2", "lblBalans"})
             texts << control<QLabel>("frmGame", n)->text();
         return texts;
+    }
+    // The notification a desktop's screen reader is shown, as it reads it:
+    // its role and its text; empty while it is hidden.
+    QString herald()
+    {
+        auto *h = main->findChild<QWidget *>("herald");
+        if (!h || h->isHidden())
+            return {};
+        QAccessibleInterface *i = QAccessible::queryAccessibleInterface(h);
+        return i && i->role() == QAccessible::Notification ? i->text(QAccessible::Name) : QStringLiteral("(not a notification)");
     }
     // Presses each button in turn and returns what changed on the labels.
     QStringList press(const QStringList &buttons)
@@ -92,33 +86,42 @@ private slots:
         const QString covered = "Компьютеру: рубашка, рубашка.";
         // Two aces end the hand with the computer's cards still covered.
         QTest::newRow("two aces") << QList<int>{33, 34, 17, 18} << deal
-                                  << QStringList{"Вам: Туз буби, Туз крести.\n" + covered +
-                                                 "\nКоличество очков: 22. Два туза - это победа\nКоличество побед: 1\nИгровой баланс: 2"};
+                                  << QStringList{"Вам: Туз буби, Туз крести.\nВаши очки: 22.\n" + covered +
+                                                 "\nДва туза: руку выиграли вы.\nИгровой баланс: 2."};
+        QTest::newRow("the computer's two aces") << QList<int>{17, 18, 33, 34} << deal
+                                  << QStringList{"Вам: 10 буби, 10 крести.\nВаши очки: 20.\n" + covered +
+                                                 "\nОткрыты карты компьютера: Туз буби, Туз крести.\nОчки компьютера: 22.\n"
+                                                 "Два туза у компьютера: руку выиграл компьютер.\nИгровой баланс: -1."};
         QTest::newRow("bust") << QList<int>{18, 19, 3, 4, 20} << QStringList{"CmbSdacha", "cmbNext"}
-                              << QStringList{"Вам: 10 крести, 10 пики.\n" + covered + "\nКоличество очков: 20",
-                                             "Вам: 10 черви.\nОткрыты карты компьютера: 6 пики, 6 черви.\n"
-                                             "Количество очков: 30 - Перебор!\nКоличество очков: 12\nКоличество побед: 1\n"
-                                             "Игровой баланс: -1"};
+                              << QStringList{"Вам: 10 крести, 10 пики.\nВаши очки: 20.\n" + covered,
+                                             "Вам: 10 черви.\nВаши очки: 30.\nОткрыты карты компьютера: 6 пики, 6 черви.\n"
+                                             "Очки компьютера: 12.\nПеребор: руку выиграл компьютер.\nИгровой баланс: -1."};
         QTest::newRow("five cards") << QList<int>{21, 25, 1, 2, 22, 26, 33}
                                     << QStringList{"CmbSdacha", "cmbNext", "cmbNext", "cmbNext"}
-                                    << QStringList{"Вам: Валет буби, Дама буби.\n" + covered + "\nКоличество очков: 5",
-                                                   "Вам: Валет крести.\nКоличество очков: 7",
-                                                   "Вам: Дама крести.\nКоличество очков: 10",
-                                                   "Вам: Туз буби.\nКоличество очков: 21.     5 карт - это победа!\n"
-                                                   "Количество побед: 1\nИгровой баланс: 2"};
+                                    << QStringList{"Вам: Валет буби, Дама буби.\nВаши очки: 5.\n" + covered,
+                                                   "Вам: Валет крести.\nВаши очки: 7.",
+                                                   "Вам: Дама крести.\nВаши очки: 10.",
+                                                   "Вам: Туз буби.\nВаши очки: 21.\n5 карт: руку выиграли вы.\n"
+                                                   "Игровой баланс: 2."};
         QTest::newRow("higher") << QList<int>{17, 13, 18, 9} << QStringList{"CmbSdacha", "cmbStop"}
-                                << QStringList{"Вам: 10 буби, 9 буби.\n" + covered + "\nКоличество очков: 19",
-                                               "Открыты карты компьютера: 10 крести, 8 буби.\nКоличество очков: 18\n"
-                                               "Количество побед: 1\nИгровой баланс: 2"};
+                                << QStringList{"Вам: 10 буби, 9 буби.\nВаши очки: 19.\n" + covered,
+                                               "Ваши очки: 19.\nОткрыты карты компьютера: 10 крести, 8 буби.\n"
+                                               "Очки компьютера: 18.\nРуку выиграли вы.\nИгровой баланс: 2."};
         QTest::newRow("lower") << QList<int>{17, 5, 18, 13} << QStringList{"CmbSdacha", "cmbStop"}
-                               << QStringList{"Вам: 10 буби, 7 буби.\n" + covered + "\nКоличество очков: 17",
-                                              "Открыты карты компьютера: 10 крести, 9 буби.\nКоличество очков: 19\n"
-                                              "Количество побед: 1\nИгровой баланс: -1"};
-        // A tie writes the same words on both players' points labels: heard once.
+                               << QStringList{"Вам: 10 буби, 7 буби.\nВаши очки: 17.\n" + covered,
+                                              "Ваши очки: 17.\nОткрыты карты компьютера: 10 крести, 9 буби.\n"
+                                              "Очки компьютера: 19.\nРуку выиграл компьютер.\nИгровой баланс: -1."};
+        // A tie leaves the balance as it was, and it is said all the same.
         QTest::newRow("tie") << QList<int>{17, 13, 18, 14} << QStringList{"CmbSdacha", "cmbStop"}
-                             << QStringList{"Вам: 10 буби, 9 буби.\n" + covered + "\nКоличество очков: 19",
-                                            "Открыты карты компьютера: 10 крести, 9 крести.\n"
-                                            "Количество очков: 19. Ничья!"};
+                             << QStringList{"Вам: 10 буби, 9 буби.\nВаши очки: 19.\n" + covered,
+                                            "Ваши очки: 19.\nОткрыты карты компьютера: 10 крести, 9 крести.\n"
+                                            "Очки компьютера: 19.\nНичья.\nИгровой баланс: 0."};
+        // The computer's draws below 18, ending in its bust, named as they come.
+        QTest::newRow("the computer's bust") << QList<int>{17, 13, 1, 2, 18} << QStringList{"CmbSdacha", "cmbStop"}
+                             << QStringList{"Вам: 10 буби, 9 буби.\nВаши очки: 19.\n" + covered,
+                                            "Ваши очки: 19.\nОткрыты карты компьютера: 6 буби, 6 крести.\n"
+                                            "Компьютеру: 10 крести.\nОчки компьютера: 22.\n"
+                                            "У компьютера перебор: руку выиграли вы.\nИгровой баланс: 2."};
     }
     void eachKindOfHand()
     {
@@ -133,9 +136,9 @@ private slots:
         for (const QString &b : buttons)
             t.click("frmGame", b);
         QCOMPARE(heard, said);
-#if QT_VERSION >= QT_VERSION_CHECK(6, 8, 0)
-        QCOMPARE(heardByQt, QStringList{"Компьютер поставил " + CardTitle(CardName(5))} + said);
-#endif
+        // What a desktop's screen reader is given: the key's saying, whole,
+        // on one line, as a notification shown anew.
+        QTRY_COMPARE(t.herald(), QString(said.last()).replace(u'\n', u' '));
     }
 
     // The computer draws face up, and its cards are named as they come.
@@ -147,7 +150,7 @@ private slots:
         heard.clear();
         t.click("frmGame", "cmbStop");
         QCOMPARE(heard.size(), 1);
-        QVERIFY2(heard[0].startsWith("Компьютеру: 6 пики.\nОткрыты карты компьютера: 6 буби, 6 крести.\n"),
+        QVERIFY2(heard[0].startsWith("Ваши очки: 19.\nОткрыты карты компьютера: 6 буби, 6 крести.\nКомпьютеру: 6 пики.\n"),
                  qPrintable(heard[0]));
     }
 
@@ -163,7 +166,7 @@ private slots:
         QVERIFY(t.isLoaded("FrmVins"));
         const QString message = t.control<QLabel>("FrmVins", "lblVins")->text();
         QCOMPARE(heard.size(), 2);
-        QVERIFY2(heard[0].endsWith("Игровой баланс: 12"), qPrintable(heard[0]));
+        QVERIFY2(heard[0].endsWith("Игровой баланс: 12."), qPrintable(heard[0]));
         QCOMPARE(heard[1], message);
         QVERIFY(message.startsWith(QStringLiteral("Поздравляю! Вы выиграли")));
     }

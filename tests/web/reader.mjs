@@ -225,7 +225,7 @@ async function chromiumMatch(browser) {
     const dealt = await heard(page, 'Space', names.deal);
     const mine = names.you.exec(dealt[0]);
     check(mine && mine[1].split(', ').length === 2, `the deal did not say two cards of the player's: ${dealt}`);
-    check(names.computer.exec(dealt[1])?.[1] === `${names.back}, ${names.back}`,
+    check(dealt.map((l) => names.computer.exec(l)?.[1]).find(Boolean) === `${names.back}, ${names.back}`,
           `the computer's covered cards were told: ${dealt}`);
     // Each of the player's cards on the table by name, the covered ones as the back.
     const images = (t) => all(dialogNamed(names.table)(t)).filter((n) => n.role === 'image').map((n) => n.name);
@@ -411,7 +411,7 @@ async function webkitScreens(browser) {
   check((await active())?.[2] === names.more, `focus after a deal: ${await active()}`);
   await sameToTheEye(page, 'the table');
   const said = await page.eval("[...document.getElementById('said').children].map((p) => p.textContent)");
-  check(names.you.test(said[0]) && names.computer.exec(said[1])?.[1] === `${names.back}, ${names.back}`,
+  check(names.you.test(said[0]) && said.map((l) => names.computer.exec(l)?.[1]).find(Boolean) === `${names.back}, ${names.back}`,
         `a deal said: ${said}`);
   step('WebKit: registration, stakes and the table by role and name, the focus followed');
   await page.close();

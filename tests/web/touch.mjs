@@ -14,6 +14,7 @@ import { existsSync, mkdirSync, readFileSync, rmSync, writeFileSync } from 'node
 import { join } from 'node:path';
 import { launch } from './driver/chromium.mjs';
 import { check, dealToTheEnd, decode as decodeWith, same, shot as shotIn, sixes, sleep, started, step, stored } from './game.mjs';
+import { twoFrames } from './driver/common.mjs';
 import { blueRuns, decodePng } from './pixels.mjs';
 import { serve } from './server.mjs';
 
@@ -229,12 +230,28 @@ async function filesByTaps(page, browser, name) {
   await page.send('DOM.setFileInputFiles', { files: [copy], backendNodeId });
   await page.until("document.getElementById('note').textContent.includes('загружена')", 10000, 'the upload to be stored');
   check((await stored(page))['/save/Копия.sav']?.equals(readFileSync(copy)), `${page.device}: the upload is not stored as it came`);
-  // The note goes with a tap, as it came over the game's bottom.
+  // The note goes with a tap, below the game or beside it.
   const [x, y] = await page.eval(`(() => { const r = document.getElementById('note').getBoundingClientRect();
                                            return [r.left + r.width / 2, r.top + r.height / 2]; })()`);
   await tap(page, x, y);
   await page.until("document.getElementById('note').hidden", 5000, 'the note to go');
+  await roomBack(page);
   step(`${page.device}: a player's file downloaded and another uploaded by taps on the page's buttons`);
+}
+// The note gone, the game has the page again and centres its screen anew,
+// after the page has told it the size: until the screen stands still there.
+async function roomBack(page) {
+  await page.until("!document.getElementById('game').style.marginBottom && !document.getElementById('game').style.marginLeft",
+                   5000, `${page.device}: the game to have the page again`);
+  await page.eval(twoFrames);
+  const where = async () => { const at = locate(await capture(page), Screens.stakes); return at && `${at.client.x},${at.client.y}`; };
+  let before = await where();
+  for (const end = Date.now() + 10000; ; before = await where()) {
+    await sleep(300);
+    if (before && before === await where())
+      return;
+    check(Date.now() < end, `${page.device}: the stake screen never stood still once the note went`);
+  }
 }
 async function stake(page) {
   const at = await waitScreen(page, 'stakes');
