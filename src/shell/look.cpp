@@ -72,14 +72,14 @@ public:
     }
 };
 
-QAccessibleInterface *heraldFactory(const QString &, QObject *object)
+[[maybe_unused]] QAccessibleInterface *heraldFactory(const QString &, QObject *object)
 {
     if (auto *h = dynamic_cast<Herald *>(object))
         return new HeraldAccessible(h);
     return nullptr;
 }
 
-Herald *heraldOf(QWidget *source)
+[[maybe_unused]] Herald *heraldOf(QWidget *source)
 {
     QWidget *window = source->window();
     for (QObject *child : window->children())
