@@ -116,6 +116,11 @@
         <source>Вперед</source>
         <translation>Play</translation>
     </message>
+    <message>
+        <source>Выбрана карта: %1.</source>
+        <extracomment>Said to a screen reader as Space keeps or makes the choice of a card to stake.</extracomment>
+        <translation>Card chosen: %1.</translation>
+    </message>
 </context>
 <context>
     <name>FrmGame</name>

@@ -2,6 +2,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "frmreg.h"
 
+#include <QAbstractItemView>
+#include <QAccessible>
 #include <QComboBox>
 #include <QGuiApplication>
 #include <QInputMethod>
@@ -9,6 +11,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QMouseEvent>
+#include <QPointer>
 #include <QPushButton>
 #include <QTimer>
 
@@ -48,6 +51,7 @@ FrmReg::FrmReg(Context &c) : Screen(c)
     // Keys reach the combo box, which hands them to its line edit directly.
     cmbReg->installEventFilter(this);
     cmbReg->lineEdit()->installEventFilter(this);
+    cmbReg->view()->installEventFilter(this);
 
     butGo = new QPushButton(tr("Начать игру"), this);
     butGo->setObjectName(QStringLiteral("butGo"));
@@ -91,6 +95,20 @@ bool FrmReg::eventFilter(QObject *watched, QEvent *event)
                 QGuiApplication::inputMethod()->show();
             });
         }
+    }
+    // The list opened (Alt+Down) shows a name under the keys, the first when
+    // the prompt is in the field, and a screen reader is told it: Qt names
+    // only the list.
+    if (watched == cmbReg->view() && event->type() == QEvent::FocusIn && cmbReg->count() > 0) {
+        QTimer::singleShot(0, cmbReg, [view = QPointer<QAbstractItemView>(cmbReg->view())] {
+            if (!view || !view->isVisible())
+                return;
+            if (!view->currentIndex().isValid())
+                view->setCurrentIndex(view->model()->index(0, 0));
+            QAccessibleEvent focus(view, QAccessible::Focus);
+            focus.setChild(view->currentIndex().row());
+            QAccessible::updateAccessibility(&focus);
+        });
     }
     if ((watched == cmbReg || watched == cmbReg->lineEdit()) && event->type() == QEvent::KeyPress) {
         const int key = static_cast<QKeyEvent *>(event)->key();

@@ -2,6 +2,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "frmcard.h"
 
+#include <QAccessible>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QListWidget>
@@ -163,11 +164,29 @@ bool FrmCard::eventFilter(QObject *watched, QEvent *event)
 {
     // With nothing selected, the first arrow press selects the row in view
     // rather than moving past it.
-    if (watched == lsbCard && event->type() == QEvent::KeyPress && lsbCard->selectedItems().isEmpty()
-        && lsbCard->count() > 0) {
-        const int key = static_cast<QKeyEvent *>(event)->key();
-        if (key == Qt::Key_Down || key == Qt::Key_Up) {
+    if (watched == lsbCard && event->type() == QEvent::KeyPress && lsbCard->count() > 0) {
+        const auto *key = static_cast<QKeyEvent *>(event);
+        const bool arrow = key->key() == Qt::Key_Down || key->key() == Qt::Key_Up;
+        const bool space = key->key() == Qt::Key_Space && key->modifiers() == Qt::NoModifier;
+        if ((arrow || space) && lsbCard->selectedItems().isEmpty()) {
             lsbCard->setCurrentRow(std::max(lsbCard->currentRow(), 0), QItemSelectionModel::ClearAndSelect);
+            // The row in view may already be the current one, and then Qt
+            // tells a screen reader nothing of the card the key chose.
+            QAccessibleEvent focus(lsbCard, QAccessible::Focus);
+            focus.setChild(lsbCard->currentRow());
+            QAccessible::updateAccessibility(&focus);
+            if (!space)
+                return true;
+        }
+        // Space chooses the card in view, or keeps the one chosen (it is
+        // never taken away), and says which.
+        if (space) {
+            if (QListWidgetItem *item = lsbCard->currentItem()) {
+                if (!item->isSelected())
+                    lsbCard->setCurrentItem(item, QItemSelectionModel::ClearAndSelect);
+                //: Said to a screen reader as Space keeps or makes the choice of a card to stake.
+                announce(lsbCard, tr("Выбрана карта: %1.").arg(item->text()));
+            }
             return true;
         }
     }

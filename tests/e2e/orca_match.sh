@@ -2,7 +2,9 @@
 # SPDX-FileCopyrightText: 2026 The Morvast developers
 # SPDX-License-Identifier: GPL-3.0-or-later
 # A whole match as a blind player hears it through Orca, by keys alone, on
-# the game with known cards (six hands won with two aces): the computer's
+# the game with known cards (six hands won with two aces): the registered
+# name that Down chooses, the first card that Down chooses and Space keeps
+# on the stake screen; the computer's
 # stake as the table opens; at each "Сдача" the hand whole, in order, once:
 # the player's cards and total, the computer's two cards only as backs, how
 # the hand ended and the balance, with the focus kept on "Сдача"; then the
@@ -26,11 +28,11 @@ export LANGUAGE=$language
 if [ "$language" = en ]; then
     stake="Computer's stake: Queen of Spades" deal=Deal
     hand() { echo "You: Ace of Diamonds, Ace of Clubs. Your points: 22. Computer: card back, card back. Two aces: you win the hand. Game balance: $1."; }
-    won="Congratulations! You won" theirs="10 of Diamonds|10 of Clubs"
+    won="Congratulations! You won" theirs="10 of Diamonds|10 of Clubs" first="6 of Diamonds" chosen="Card chosen: 6 of Diamonds."
 else
     stake="Компьютер поставил Дама пики" deal=Сдача
     hand() { echo "Вам: Туз буби, Туз крести. Ваши очки: 22. Компьютеру: рубашка, рубашка. Два туза: руку выиграли вы. Игровой баланс: $1."; }
-    won="Поздравляю! Вы выиграли" theirs="10 буби|10 крести"
+    won="Поздравляю! Вы выиграли" theirs="10 буби|10 крести" first="6 буби" chosen="Выбрана карта: 6 буби."
 fi
 orca_start "$work/orca"
 mkdir -p "$work/game"
@@ -43,8 +45,13 @@ orca_wait "Morvast" 30 || fail "the game's window was never spoken"
 orca_quiet
 press() { orca_mark; xdotool key "$@"; sleep 0.3; orca_quiet; }
 press Down
+orca_said | grep -F "Anna" >/dev/null || fail "Down on the name field did not say the name it chose"
 press Return
 press Down
+orca_said | grep -xF "$first." >/dev/null || fail "the first Down on the stake list said no card"
+press space
+orca_said | grep -F "$chosen" >/dev/null || fail "Space on the stake list did not say the card chosen"
+step "the keys that choose are heard: the name, the card, the card kept"
 press Tab
 press Return
 orca_wait "$stake" || fail "the computer's stake was not said as the table opened"

@@ -11,6 +11,7 @@
 #include "players/savefile.h"
 #include "players/upload.h"
 #include "platform.h"
+#include "shell/look.h"
 #include "shell/twips.h"
 #include "stakes/transfer.h"
 #include "touch.h"
@@ -287,6 +288,33 @@ private slots:
         g.click("frmCard", "CmbGo");
         QVERIFY2(g.messages.isEmpty(), qPrintable(g.messages.join('\n')));
         QCOMPARE(g.state.PlayerStake, after);
+    }
+
+    // Space on the stake list is heard as the card chosen, kept or newly.
+    // (The first Down is heard as Qt's focus on its row, which Orca's own
+    // match checks.)
+    void spaceIsHeard_data()
+    {
+        QTest::addColumn<QList<int>>("keys");
+        QTest::addColumn<QStringList>("said");
+        QTest::newRow("Space, nothing chosen") << QList<int>{Qt::Key_Space} << QStringList{"Выбрана карта: 6 буби."};
+        QTest::newRow("Down twice, then Space") << QList<int>{Qt::Key_Down, Qt::Key_Down, Qt::Key_Space}
+                                                << QStringList{"Выбрана карта: 6 крести."};
+        QTest::newRow("Down alone") << QList<int>{Qt::Key_Down} << QStringList{};
+    }
+    void spaceIsHeard()
+    {
+        QFETCH(QList<int>, keys);
+        QFETCH(QStringList, said);
+        QStringList heard;
+        setAnnouncementListener([&heard](const QString &text) { heard << text; });
+        Game g;
+        g.registerAs("Вера");
+        for (int key : keys)
+            QTest::keyClick(g.list(), Qt::Key(key));
+        g.settle();
+        setAnnouncementListener({});
+        QCOMPARE(heard, said);
     }
 
     // Pictures are decoded as they are first shown: none for the first two
