@@ -76,10 +76,12 @@ function game(tree) {
 }
 // The live region's sayings, and which elements hold them (a new saying is
 // a new element, even with the same words).
+// A saying is one element: its sentences, as the game wrote them a line each.
+const sentences = (said) => said.flatMap((t) => t.split(/(?<=[.!])\s+/u));
 function log(tree) {
   const region = find(tree, 'log');
   check(region, 'no live region in the tree');
-  return { lines: region.children.map((c) => texts(c).join('')), ids: region.children.map((c) => c.dom).join(',') };
+  return { lines: sentences(region.children.map((c) => texts(c).join(''))), ids: region.children.map((c) => c.dom).join(',') };
 }
 
 // Until the tree satisfies `ok` (it returns what it found, or a falsy value).
@@ -410,7 +412,7 @@ async function webkitScreens(browser) {
   await has([['button', names.more], ['button', names.enough]], 'the table after a deal');
   check((await active())?.[2] === names.more, `focus after a deal: ${await active()}`);
   await sameToTheEye(page, 'the table');
-  const said = await page.eval("[...document.getElementById('said').children].map((p) => p.textContent)");
+  const said = sentences(await page.eval("[...document.getElementById('said').children].map((p) => p.textContent)"));
   check(names.you.test(said[0]) && said.map((l) => names.computer.exec(l)?.[1]).find(Boolean) === `${names.back}, ${names.back}`,
         `a deal said: ${said}`);
   step('WebKit: registration, stakes and the table by role and name, the focus followed');

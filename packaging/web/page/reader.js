@@ -138,21 +138,21 @@ export function mirror(description) {
   attribute(canvas, 'aria-activedescendant', focus ? Prefix + focus.id : null);
 }
 
-// What the game says of a change, a line a sentence. Each line is an element
-// of its own, so a saying that repeats the last is heard again; what one
-// event of the game says stays together, and the next event's replaces it.
-let saying = false;
+// What the game says of a change, a line a sentence. What one event of the
+// game says is one element, so that every engine reads it whole and in
+// order, and a new one, so that a saying that repeats the last is heard
+// again; the next event's replaces it.
+let saying = null;
 export function say(text) {
+  const lines = text.split('\n');
   if (!saying) {
-    said.replaceChildren();
-    saying = true;
-    setTimeout(() => { saying = false; });
+    saying = document.createElement('p');
+    said.replaceChildren(saying);
+    setTimeout(() => { saying = null; });
+  } else {
+    lines.unshift(saying.textContent);
   }
-  for (const line of text.split('\n')) {
-    const p = document.createElement('p');
-    p.textContent = line;
-    said.append(p);
-  }
+  saying.textContent = lines.join(' ');
 }
 
 // The page's own screens over the game (a stop, "turn the phone") say
