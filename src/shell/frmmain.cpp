@@ -2,19 +2,55 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "frmmain.h"
 
+#include <QAccessible>
+#include <QAccessibleWidget>
 #include <QCloseEvent>
 #include <QResizeEvent>
 #include <QMdiArea>
 #include <QMdiSubWindow>
 
 #include "../assets/cardpictures.h"
+#include "../platform.h"
 #include "frmrules.h"
 #include "frmunload.h"
 #include "look.h"
 #include "twips.h"
 
+namespace {
+// The area that holds the screens, as a screen reader meets it: a plain
+// container of the screens, passed over in silence, where Qt's "layered
+// pane" was spoken before every screen's title.
+class ScreensArea : public QAccessibleWidget {
+public:
+    explicit ScreensArea(QMdiArea *area) : QAccessibleWidget(area, QAccessible::Client) {}
+    QList<QMdiSubWindow *> screens() const { return static_cast<QMdiArea *>(widget())->subWindowList(); }
+    int childCount() const override { return int(screens().size()); }
+    QAccessibleInterface *child(int index) const override
+    {
+        const QList<QMdiSubWindow *> s = screens();
+        return index >= 0 && index < s.size() ? QAccessible::queryAccessibleInterface(s.at(index)) : nullptr;
+    }
+    int indexOfChild(const QAccessibleInterface *child) const override
+    {
+        return child ? int(screens().indexOf(qobject_cast<QMdiSubWindow *>(child->object()))) : -1;
+    }
+};
+
+[[maybe_unused]] QAccessibleInterface *screensAreaFactory(const QString &, QObject *object)
+{
+    if (auto *area = qobject_cast<QMdiArea *>(object); area && area->objectName() == QLatin1String("mdiArea"))
+        return new ScreensArea(area);
+    return nullptr;
+}
+} // namespace
+
 FrmMain::FrmMain(Module1 &state, CardPictures &pictures, QWidget *parent) : QMainWindow(parent)
 {
+    // A browser's page describes the screens itself.
+    if constexpr (!platform::MirrorsScreens) {
+        static const bool installed = (QAccessible::installFactory(screensAreaFactory), true);
+        Q_UNUSED(installed)
+    }
     setObjectName(MainWindowName.toString());
     setWindowTitle(QStringLiteral("Morvast"));
     setWindowIcon(CardPictures::icon());

@@ -9,7 +9,8 @@
 # the player's cards and total, the computer's two cards only as backs, how
 # the hand ended and the balance, with the focus kept on "Сдача"; then the
 # win screen's message. No card of the computer's is ever named, since none is
-# turned. Orca and the game both speak LANGUAGE; only the game's words count.
+# turned, and the area that holds the screens is never spoken. Orca and the
+# game both speak LANGUAGE; only the game's words count.
 #   orca_match.sh SCRIPTED-GAME READSAVE [LANGUAGE]
 set -euo pipefail
 here=$(dirname "$(readlink -f "${BASH_SOURCE[0]}")")
@@ -68,4 +69,7 @@ for balance in 2 4 6 8 10 12; do
     fi
     step "hand $((balance / 2)): «$(tr '\n' ' ' <<<"$heard")»"
 done
+# The area that holds the screens is passed over: Orca once said its role,
+# "layered pane", before every screen's title.
+orca_lines | grep -qxE "панель с уровнями|layered pane" && fail "Orca named the screens' area by its role"
 step "passed"
