@@ -10,6 +10,7 @@
 #include <QPushButton>
 #include <QScreen>
 
+#include "look.h"
 #include "screens.h"
 #include "twips.h"
 
@@ -126,6 +127,10 @@ void FrmUnload::showEvent(QShowEvent *e)
     if (!placing_) {
         placing_ = true;
         new PlaceUntilPainted(this, this, [this] { centre(); });
+        // Its thanks, said as it shows: a screen reader would otherwise name
+        // only the window and its button.
+        if (auto *thanks = findChild<QLabel *>(QStringLiteral("lbl1")))
+            announce(thanks, thanks->text());
     }
 }
 

@@ -8,7 +8,7 @@
 # stake as the table opens; at each "Сдача" the hand whole, in order, once:
 # the player's cards and total, the computer's two cards only as backs, how
 # the hand ended and the balance, with the focus kept on "Сдача"; then the
-# win screen's message. No card of the computer's is ever named, since none is
+# win screen's message, and on leaving the exit screen's thanks. No card of the computer's is ever named, since none is
 # turned, and the area that holds the screens is never spoken. Orca and the
 # game both speak LANGUAGE; only the game's words count.
 #   orca_match.sh SCRIPTED-GAME READSAVE [LANGUAGE]
@@ -29,11 +29,11 @@ export LANGUAGE=$language
 if [ "$language" = en ]; then
     stake="Computer's stake: Queen of Spades" deal=Deal
     hand() { echo "You: Ace of Diamonds, Ace of Clubs. Your points: 22. Computer: card back, card back. Two aces: you win the hand. Game balance: $1."; }
-    won="Congratulations! You won" theirs="10 of Diamonds|10 of Clubs" first="6 of Diamonds" chosen="Card chosen: 6 of Diamonds."
+    won="Congratulations! You won" theirs="10 of Diamonds|10 of Clubs" first="6 of Diamonds" chosen="Card chosen: 6 of Diamonds." thanks="Thank you for spending your time with Morvast."
 else
     stake="Компьютер поставил Дама пики" deal=Сдача
     hand() { echo "Вам: Туз буби, Туз крести. Ваши очки: 22. Компьютеру: рубашка, рубашка. Два туза: руку выиграли вы. Игровой баланс: $1."; }
-    won="Поздравляю! Вы выиграли" theirs="10 буби|10 крести" first="6 буби" chosen="Выбрана карта: 6 буби."
+    won="Поздравляю! Вы выиграли" theirs="10 буби|10 крести" first="6 буби" chosen="Выбрана карта: 6 буби." thanks="Спасибо за то, что провели время в Morvast."
 fi
 orca_start "$work/orca"
 mkdir -p "$work/game"
@@ -69,6 +69,10 @@ for balance in 2 4 6 8 10 12; do
     fi
     step "hand $((balance / 2)): «$(tr '\n' ' ' <<<"$heard")»"
 done
+# Leaving: the exit screen's thanks are said as it shows.
+press alt+F4
+[ "$(orca_said | grep -cF "$thanks")" = 1 ] || fail "the exit screen's thanks were not said once"
+step "the exit screen: «$(orca_said | tr '\n' ' ' | cut -c1-160)»"
 # The area that holds the screens is passed over: Orca once said its role,
 # "layered pane", before every screen's title.
 orca_lines | grep -qxE "панель с уровнями|layered pane" && fail "Orca named the screens' area by its role"

@@ -9,6 +9,7 @@
 
 #include "harness.h"
 #include "shell/frmunload.h"
+#include "shell/look.h"
 #include "shell/twips.h"
 
 namespace {
@@ -185,8 +186,11 @@ private slots:
         h.main->MDIForm_Load();
         h.settle();
         QPointer<QMdiSubWindow> reg = h.window("frmReg");
+        QStringList heard;
+        setAnnouncementListener([&heard](const QString &text) { heard << text; });
         QVERIFY(h.main->close());
         h.settle();
+        setAnnouncementListener({});
         QVERIFY(reg.isNull()); // children destroyed without asking
         QVERIFY(h.messages.isEmpty());
         QPointer<QWidget> farewell;
@@ -194,6 +198,8 @@ private slots:
             if (w->objectName() == "frmUnload" && w->isVisible())
                 farewell = w;
         QVERIFY(farewell);
+        // Its thanks are said as it shows, once.
+        QCOMPARE(heard, QStringList{farewell->findChild<QLabel *>("lbl1")->text()});
         if (byButton) {
             auto *exit = farewell->findChild<QPushButton *>("cmbExit");
             QTest::mouseClick(exit, Qt::LeftButton);
