@@ -115,9 +115,12 @@ cases.push(['a second window beside a change of language', async (browser) => {
   await second.until("!document.getElementById('stopped').hidden", 30000, 'the second window to be refused');
   check(await second.eval("document.visibilityState") === 'visible', 'the second window is not in view');
   await page.front();
+  // The window's document before the choice, told apart from the one it starts again as.
+  await page.eval('window.morvastBefore = true');
   await choose(page, 'en');
-  await page.until("document.documentElement.lang === 'en'", 60000, 'the first window to start again');
-  await page.until("!document.getElementById('loading').hidden || !document.getElementById('stopped').hidden", 60000,
+  await page.until("!window.morvastBefore && document.documentElement.lang === 'en'", 60000, 'the first window to start again');
+  // Started (its loading view gone) or stopped, however quickly it got there.
+  await page.until("document.getElementById('loading').hidden || !document.getElementById('stopped').hidden", 60000,
                    'the first window to start or stop');
   await sleep(3000);
   check(await page.eval("document.getElementById('stopped').hidden"),
