@@ -5,6 +5,10 @@
 # itself picks and names; sets `port`, and `server` (its process, stopped when
 # the script exits).
 serve() {
+    # The log exists before the server is started: on a busy machine its
+    # redirection may come after the first look for the port, whose failed
+    # read would end a script that stops at the first error.
+    : >"$2"
     python3 -u -m http.server 0 --bind 127.0.0.1 --directory "$1" >"$2" 2>&1 &
     server=$!
     trap 'kill $server 2>/dev/null || true' EXIT
