@@ -198,7 +198,11 @@ const cases = [
     await page.until('window.morvastPushes >= 1', 10000, 'the player to be stored');
     const files = await stored(page);
     await browser.send('Target.closeTarget', { targetId: page.targetId });
-    page = await browser.openPage();
+    // A closed tab lets the game's lock go a moment later, on a slow machine
+    // later than the next page starts: until it has, as the site sees it.
+    page = await browser.openPage(server.url('/start/licences/README.txt'));
+    await page.until('navigator.locks.query().then((s) => !s.held.length && !s.pending.length)', 20000,
+                     'the closed tab to let the game go');
     // The read of the stored player fails as a disk's error would: its
     // transaction ends as the request is made.
     const { identifier } = await page.send('Page.addScriptToEvaluateOnNewDocument', { source: `(() => {
