@@ -13,9 +13,10 @@ probe=""
 trap 'kill $wm $probe 2>/dev/null || true' EXIT
 # Openbox claims the screen before it is ready to frame windows, and a window
 # mapped in between may stay unframed: wait until a probe window of our own
-# has its frame, with a new probe every two seconds.
+# has its frame, with a new probe every two seconds (on two busy cores ten
+# seconds were not enough).
 framed=""
-for _ in 1 2 3 4 5; do
+for _ in $(seq 30); do
     xmessage -name morvast-wm-probe -geometry +0+0 probe >/dev/null 2>&1 & probe=$!
     for _ in $(seq 40); do
         if xprop -name morvast-wm-probe _NET_FRAME_EXTENTS 2>/dev/null | grep -q '= '; then framed=1; break; fi
@@ -25,6 +26,6 @@ for _ in 1 2 3 4 5; do
     wait $probe 2>/dev/null || true
     [ -n "$framed" ] && break
 done
-[ -n "$framed" ] || { echo "under_wm: openbox framed no window within 10 s" >&2; exit 1; }
+[ -n "$framed" ] || { echo "under_wm: openbox framed no window within a minute" >&2; exit 1; }
 unset QT_QPA_PLATFORM
 "$@"

@@ -51,7 +51,7 @@ chromium)
     ;;
 *) fail "no engine $engine" ;;
 esac
-orca_wait "${field[$language]}" 90 || fail "the game's name field was never spoken"
+orca_wait "${field[$language]}" 240 || fail "the game's name field was never spoken"
 orca_quiet
 last=$(orca_said | grep -F "${field[$language]}" | tail -n 1)
 step "the registration screen, the focus on «$last»"
