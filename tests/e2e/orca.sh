@@ -10,6 +10,13 @@
 #   orca_mark          the point from which orca_said reads
 #   orca_said          what Orca has said since the mark, a line an utterance
 #   orca_wait TEXT     until Orca has said a line holding TEXT since the mark
+#   orca_key KEY...    the keys pressed, and what Orca says of them, whole
+#   orca_game NAME GAME LANGUAGE [COMMAND...]
+#                      the desktop game under Orca: a work folder ($work,
+#                      copied to $ORCA_KEEP at the end if that is set), step
+#                      and fail in the test's NAME, Orca speaking LANGUAGE,
+#                      GAME started in a folder of its own after COMMAND has
+#                      run there, up on its first screen and heard
 #   orca_hears_the_rules RULES.md FIELD [--browser]
 #                      F1, Say All and Escape on the game's registration
 #                      screen, whose name field Orca speaks as FIELD; the
@@ -79,6 +86,36 @@ orca_wait() { # TEXT [SECONDS]
     done
     echo "orca: never heard «$1»; heard since the mark:"; orca_said | sed 's/^/    /'; return 1
 }
+
+# Until Orca says something of the keys (its echo of them, or what they did;
+# bounded) and then nothing more for a second: all it says of them.
+orca_key() { # KEY...
+    orca_mark
+    xdotool key "$@"
+    for _ in $(seq 300); do
+        [ -n "$(orca_said)" ] && break
+        sleep 0.1
+    done
+    orca_quiet
+}
+
+orca_game() { # NAME GAME LANGUAGE [COMMAND...]
+    orca_test=$1
+    local game=$2
+    export LANGUAGE=$3
+    shift 3
+    work=$(mktemp -d)
+    trap 'kill ${pid:-} 2>/dev/null || true; orca_stop; [ -n "${ORCA_KEEP:-}" ] && cp -r "$work" "$ORCA_KEEP"; rm -rf "$work"' EXIT
+    orca_start "$work/orca"
+    mkdir -p "$work/game/save"
+    [ $# -eq 0 ] || (cd "$work/game" && "$@")
+    (cd "$work/game" && exec "$game") >"$work/game.log" 2>&1 & pid=$!
+    wait_focus "$(wait_window '^Morvast$')"
+    orca_wait "Morvast" 60 || fail "the game's window was never spoken"
+    orca_quiet
+}
+step() { echo "$orca_test: $*"; }
+fail() { echo "$orca_test: $*"; echo "heard since the mark:"; orca_said | sed 's/^/    /'; exit 1; }
 
 # The rules as a blind player meets them: F1 opens them with the focus in
 # their text, Say All (the keypad's plus) reads every block of RULES.md (the

@@ -20,11 +20,6 @@ if [ -z "${E2E_INNER:-}" ]; then
 fi
 source "$here/windows.sh"
 source "$here/orca.sh"
-work=$(mktemp -d)
-trap 'kill ${pid:-} 2>/dev/null || true; orca_stop; [ -n "${ORCA_KEEP:-}" ] && cp -r "$work" "$ORCA_KEEP"; rm -rf "$work"' EXIT
-step() { echo "orca_match: $*"; }
-fail() { echo "orca_match: $*"; echo "heard since the key:"; orca_said | sed 's/^/    /'; exit 1; }
-export LANGUAGE=$language
 # The game's words, as each language says them.
 if [ "$language" = en ]; then
     stake="Computer's stake: Queen of Spades" deal=Deal
@@ -35,42 +30,36 @@ else
     hand() { echo "Вам: Туз буби, Туз крести. Ваши очки: 22. Компьютеру: рубашка, рубашка. Два туза: руку выиграли вы. Игровой баланс: $1."; }
     won="Поздравляю! Вы выиграли" theirs="10 буби|10 крести" first="6 буби" chosen="Выбрана карта: 6 буби." thanks="Спасибо за то, что провели время в Morvast."
 fi
-orca_start "$work/orca"
-mkdir -p "$work/game"
 # A player who owns the four sixes, so that no save draws a card before the match.
-(cd "$work/game" && "$readsave" Anna 111100000000000000000000000000000000)
-(cd "$work/game" && exec "$game") >"$work/game.log" 2>&1 & pid=$!
-main=$(wait_window '^Morvast$')
-wait_focus "$main"
-orca_wait "Morvast" 30 || fail "the game's window was never spoken"
-orca_quiet
-press() { orca_mark; xdotool key "$@"; sleep 0.3; orca_quiet; }
-press Down
-orca_said | grep -F "Anna" >/dev/null || fail "Down on the name field did not say the name it chose"
-press Return
-press Down
-orca_said | grep -xF "$first." >/dev/null || fail "the first Down on the stake list said no card"
-press space
-orca_said | grep -F "$chosen" >/dev/null || fail "Space on the stake list did not say the card chosen"
+orca_game orca_match "$game" "$language" "$readsave" Anna 111100000000000000000000000000000000
+orca_key Down
+orca_wait "Anna" || fail "Down on the name field did not say the name it chose"
+orca_key Return
+orca_key Down
+orca_wait "$first." || fail "the first Down on the stake list said no card"
+orca_key space
+orca_wait "$chosen" || fail "Space on the stake list did not say the card chosen"
 step "the keys that choose are heard: the name, the card, the card kept"
-press Tab
-press Return
+orca_key Tab
+orca_key Return
 orca_wait "$stake" || fail "the computer's stake was not said as the table opened"
 orca_said | grep -E "^$deal " >/dev/null || fail "the focus is not on «$deal» as the table opens"
 step "the table: «$(orca_said | tr '\n' ' ')»"
 for balance in 2 4 6 8 10 12; do
-    press Return
+    orca_key Return
+    orca_wait "$(hand $balance)" || fail "hand $((balance / 2)) was not said whole"
+    [ "$balance" != 12 ] || orca_wait "$won" || fail "the win screen's message was not said"
+    orca_quiet
     heard=$(orca_said)
     [ "$(grep -cF "$(hand $balance)" <<<"$heard")" = 1 ] || fail "hand $((balance / 2)) was not said once, whole"
     grep -Eq "$theirs" <<<"$heard" && fail "a covered card of the computer's was named"
     [ "$(sort <<<"$heard" | uniq -d)" = "" ] || fail "a line was said twice"
-    if [ "$balance" = 12 ]; then
-        grep -F "$won" >/dev/null <<<"$heard" || fail "the win screen's message was not said"
-    fi
     step "hand $((balance / 2)): «$(tr '\n' ' ' <<<"$heard")»"
 done
 # Leaving: the exit screen's thanks are said as it shows.
-press alt+F4
+orca_key alt+F4
+orca_wait "$thanks" || fail "the exit screen's thanks were not said"
+orca_quiet
 [ "$(orca_said | grep -cF "$thanks")" = 1 ] || fail "the exit screen's thanks were not said once"
 step "the exit screen: «$(orca_said | tr '\n' ' ' | cut -c1-160)»"
 # The area that holds the screens is passed over: Orca once said its role,

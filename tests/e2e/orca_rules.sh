@@ -16,18 +16,7 @@ if [ -z "${E2E_INNER:-}" ]; then
 fi
 source "$here/windows.sh"
 source "$here/orca.sh"
-work=$(mktemp -d)
-trap 'kill ${pid:-} 2>/dev/null || true; orca_stop; [ -n "${ORCA_KEEP:-}" ] && cp -r "$work" "$ORCA_KEEP"; rm -rf "$work"' EXIT
-step() { echo "orca_rules: $*"; }
-fail() { echo "orca_rules: $*"; exit 1; }
-export LANGUAGE=$language
-orca_start "$work/orca"
-mkdir -p "$work/game/save"
-(cd "$work/game" && exec "$game") >"$work/game.log" 2>&1 & pid=$!
-main=$(wait_window '^Morvast$')
-wait_focus "$main"
-orca_wait "Morvast" 30 || fail "the game's window was never spoken"
-orca_quiet
+orca_game orca_rules "$game" "$language"
 field=$(orca_said | tail -n 1) # the control in focus, said last
 step "the registration screen is spoken, last «$field»"
 

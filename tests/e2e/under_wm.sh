@@ -5,12 +5,21 @@
 # which draws a title bar and borders around top-level windows.
 #   under_wm.sh COMMAND [ARGS...]
 set -euo pipefail
-if [ -z "${UNDER_WM_INNER:-}" ]; then
-    exec env UNDER_WM_INNER=1 xvfb-run -a -s "-screen 0 1280x1024x24 -nolisten tcp" bash "$0" "$@"
-fi
+# Xvfb takes a free display itself and names it (-displayfd): two tests that
+# start at once never share one, as with xvfb-run's guess they could, and the
+# second window manager then found the first one there.
+xdir=$(mktemp -d)
+Xvfb -displayfd 3 -screen 0 1280x1024x24 -nolisten tcp 3>"$xdir/display" >"$xdir/log" 2>&1 & xvfb=$!
+wm="" probe=""
+trap 'kill $wm $probe $xvfb 2>/dev/null || true; rm -rf "$xdir"' EXIT
+for _ in $(seq 600); do
+    [ -s "$xdir/display" ] && break
+    kill -0 $xvfb 2>/dev/null || { echo "under_wm: Xvfb did not start:" >&2; cat "$xdir/log" >&2; exit 1; }
+    sleep 0.1
+done
+[ -s "$xdir/display" ] || { echo "under_wm: Xvfb named no display within a minute" >&2; exit 1; }
+export DISPLAY=:$(head -n 1 "$xdir/display")
 openbox --sm-disable >/dev/null 2>&1 & wm=$!
-probe=""
-trap 'kill $wm $probe 2>/dev/null || true' EXIT
 # Openbox claims the screen before it is ready to frame windows, and a window
 # mapped in between may stay unframed: wait until a probe window of our own
 # has its frame, with a new probe every two seconds (on two busy cores ten
