@@ -199,30 +199,28 @@ MatchEnd matchEnd(Int16 balance)
 }
 
 namespace {
-QString said(const char *source) { return QCoreApplication::translate("Rules", source); }
-
 // What ended the hand, and who won it, in a sentence.
 QString endingSaying(Ending e)
 {
     switch (e) {
     //: Said to a screen reader as a hand ends.
-    case Ending::PlayerTwoAces: return said(QT_TRANSLATE_NOOP("Rules", "Два туза: руку выиграли вы."));
+    case Ending::PlayerTwoAces: return text(QT_TRANSLATE_NOOP("Rules", "Два туза: руку выиграли вы."));
     //: Said to a screen reader as a hand ends.
-    case Ending::CompTwoAces: return said(QT_TRANSLATE_NOOP("Rules", "Два туза у компьютера: руку выиграл компьютер."));
+    case Ending::CompTwoAces: return text(QT_TRANSLATE_NOOP("Rules", "Два туза у компьютера: руку выиграл компьютер."));
     //: Said to a screen reader as a hand ends.
-    case Ending::PlayerBust: return said(QT_TRANSLATE_NOOP("Rules", "Перебор: руку выиграл компьютер."));
+    case Ending::PlayerBust: return text(QT_TRANSLATE_NOOP("Rules", "Перебор: руку выиграл компьютер."));
     //: Said to a screen reader as a hand ends.
-    case Ending::PlayerFiveCards: return said(QT_TRANSLATE_NOOP("Rules", "5 карт: руку выиграли вы."));
+    case Ending::PlayerFiveCards: return text(QT_TRANSLATE_NOOP("Rules", "5 карт: руку выиграли вы."));
     //: Said to a screen reader as a hand ends.
-    case Ending::CompBust: return said(QT_TRANSLATE_NOOP("Rules", "У компьютера перебор: руку выиграли вы."));
+    case Ending::CompBust: return text(QT_TRANSLATE_NOOP("Rules", "У компьютера перебор: руку выиграли вы."));
     //: Said to a screen reader as a hand ends.
-    case Ending::CompFiveCards: return said(QT_TRANSLATE_NOOP("Rules", "5 карт у компьютера: руку выиграл компьютер."));
+    case Ending::CompFiveCards: return text(QT_TRANSLATE_NOOP("Rules", "5 карт у компьютера: руку выиграл компьютер."));
     //: Said to a screen reader as a hand ends.
-    case Ending::PlayerHigher: return said(QT_TRANSLATE_NOOP("Rules", "Руку выиграли вы."));
+    case Ending::PlayerHigher: return text(QT_TRANSLATE_NOOP("Rules", "Руку выиграли вы."));
     //: Said to a screen reader as a hand ends.
-    case Ending::CompHigher: return said(QT_TRANSLATE_NOOP("Rules", "Руку выиграл компьютер."));
+    case Ending::CompHigher: return text(QT_TRANSLATE_NOOP("Rules", "Руку выиграл компьютер."));
     //: Said to a screen reader as a hand ends: neither side wins it.
-    case Ending::Tie: return said(QT_TRANSLATE_NOOP("Rules", "Ничья."));
+    case Ending::Tie: return text(QT_TRANSLATE_NOOP("Rules", "Ничья."));
     case Ending::None: break;
     }
     return {};
@@ -253,13 +251,13 @@ QStringList saying(const Step &step, const std::array<QString, 2> &faceDown, con
     //: Said to a screen reader: the cards just dealt to the computer, a covered one as the back.
     const char *toComputer = QT_TRANSLATE_NOOP("Rules", "Компьютеру: %1.");
     if (!backs.isEmpty())
-        lines << said(toComputer).arg(backs.join(comma));
+        lines << text(toComputer).arg(backs.join(comma));
     if (step.reveal)
         //: Said to a screen reader: the computer's two covered cards, now turned face up.
         lines << QCoreApplication::translate("Rules", "Открыты карты компьютера: %1.")
                      .arg(CardTitle(faceDown[0]) + comma + CardTitle(faceDown[1]));
     if (!theirs.isEmpty())
-        lines << said(toComputer).arg(theirs.join(comma));
+        lines << text(toComputer).arg(theirs.join(comma));
     if (step.reveal)
         //: Said to a screen reader: the computer's total, once its cards are face up.
         lines << QCoreApplication::translate("Rules", "Очки компьютера: %1.").arg(m.CompPoints.value());

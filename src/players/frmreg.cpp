@@ -3,7 +3,6 @@
 #include "frmreg.h"
 
 #include <QAbstractItemView>
-#include <QAccessible>
 #include <QComboBox>
 #include <QGuiApplication>
 #include <QInputMethod>
@@ -105,9 +104,7 @@ bool FrmReg::eventFilter(QObject *watched, QEvent *event)
                 return;
             if (!view->currentIndex().isValid())
                 view->setCurrentIndex(view->model()->index(0, 0));
-            QAccessibleEvent focus(view, QAccessible::Focus);
-            focus.setChild(view->currentIndex().row());
-            QAccessible::updateAccessibility(&focus);
+            tellFocusOnRow(view, view->currentIndex().row());
         });
     }
     if ((watched == cmbReg || watched == cmbReg->lineEdit()) && event->type() == QEvent::KeyPress) {

@@ -5,9 +5,9 @@
 #include <QAccessible>
 #include <QAccessibleWidget>
 #include <QCloseEvent>
-#include <QResizeEvent>
 #include <QMdiArea>
 #include <QMdiSubWindow>
+#include <QResizeEvent>
 
 #include "../assets/cardpictures.h"
 #include "../platform.h"

@@ -113,6 +113,13 @@ void announce(QWidget *source, const QString &text)
     }
 }
 
+void tellFocusOnRow(QWidget *view, int row)
+{
+    QAccessibleEvent focus(view, QAccessible::Focus);
+    focus.setChild(row);
+    QAccessible::updateAccessibility(&focus);
+}
+
 bool useCarriedFonts()
 {
     const QDir carried(QStringLiteral(":/fonts"));

@@ -15,12 +15,15 @@ QFont screenFont(const QString &family, double points, bool bold, bool italic = 
 void fillBackground(QWidget *w, const QColor &color);
 
 // Tells a screen reader, politely, what just changed on the screen, a line a
-// sentence: in a browser through the page's live region; on a desktop as the
-// accessible description of the control that has the keys once the key is
-// handled, which screen readers speak as it changes on the focus (Orca over
-// AT-SPI, Windows' readers over UI Automation), whichever Qt. What one key
-// makes said is said together. A test hears it through the listener.
+// sentence: in a browser through the page's live region; on a desktop, once
+// the key is handled, as a notification of the window's shown anew, which
+// screen readers speak as it appears (Orca over AT-SPI, Windows' readers
+// over UI Automation), whichever Qt. What one key makes said is said
+// together. A test hears it through the listener.
 void announce(QWidget *source, const QString &text);
+// Tells a screen reader that the focus is on `row` of a list view: Qt tells
+// it only when the current row changes.
+void tellFocusOnRow(QWidget *view, int row);
 void setAnnouncementListener(std::function<void(const QString &text)> listener);
 
 // Where the system lacks the faces the layouts name (a browser), the build

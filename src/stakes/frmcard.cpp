@@ -2,7 +2,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "frmcard.h"
 
-#include <QAccessible>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QListWidget>
@@ -172,9 +171,7 @@ bool FrmCard::eventFilter(QObject *watched, QEvent *event)
             lsbCard->setCurrentRow(std::max(lsbCard->currentRow(), 0), QItemSelectionModel::ClearAndSelect);
             // The row in view may already be the current one, and then Qt
             // tells a screen reader nothing of the card the key chose.
-            QAccessibleEvent focus(lsbCard, QAccessible::Focus);
-            focus.setChild(lsbCard->currentRow());
-            QAccessible::updateAccessibility(&focus);
+            tellFocusOnRow(lsbCard, lsbCard->currentRow());
             if (!space)
                 return true;
         }
