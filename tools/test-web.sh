@@ -54,7 +54,7 @@ for engine in "${engines[@]}"; do
     node tests/web/languages.mjs "$engine" "http://127.0.0.1:$port/site/" "$out"
     # Firefox's accessibility bus lives on a D-Bus session of the test's own.
     reader=(node tests/web/reader.mjs "$engine" "http://127.0.0.1:$port/site/" "$out")
-    if [ "$engine" = firefox ]; then dbus-run-session -- "${reader[@]}" 2> >(grep -v '^dbus-daemon\[' >&2); else "${reader[@]}"; fi
+    if [ "$engine" = firefox ]; then dbus-run-session -- "${reader[@]}" 2> >(grep --line-buffered -v '^dbus-daemon\[' >&2); else "${reader[@]}"; fi
     # The rules as Orca, the real screen reader, reads them, in each language
     # (WebKitGTK's MiniBrowser has no bridge a screen reader follows here).
     if [ "$engine" != webkit ]; then

@@ -22,6 +22,11 @@
 #                      screen, whose name field Orca speaks as FIELD; the
 #                      caller's step and fail say how it went
 
+# A command that stops the test under set -e says where, not only the test's
+# exit status: a run on two busy cores once ended here without a word.
+set -E
+trap 'echo "orca: stopped at ${BASH_SOURCE[0]##*/}:$LINENO: $BASH_COMMAND (status $?)" >&2' ERR
+
 orca_start() {
     orca_dir=$1
     export HOME=$orca_dir/home XDG_RUNTIME_DIR=$orca_dir/run XDG_CONFIG_HOME=$orca_dir/home/.config

@@ -12,7 +12,7 @@ set -euo pipefail
 here=$(dirname "$(readlink -f "${BASH_SOURCE[0]}")")
 game=$(readlink -f "$1") rules=$(readlink -f "$2") language=${3:-ru}
 if [ -z "${E2E_INNER:-}" ]; then
-    exec env E2E_INNER=1 dbus-run-session -- bash "$here/under_wm.sh" bash "$0" "$@" 2> >(grep -v '^dbus-daemon\[' >&2)
+    exec env E2E_INNER=1 dbus-run-session -- bash "$here/under_wm.sh" bash "$0" "$@" 2> >(grep --line-buffered -v '^dbus-daemon\[' >&2)
 fi
 source "$here/windows.sh"
 source "$here/orca.sh"

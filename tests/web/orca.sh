@@ -14,7 +14,7 @@ here=$(dirname "$(readlink -f "${BASH_SOURCE[0]}")")
 e2e=$here/../e2e
 engine=$1 site=$2 language=$3 out=$4
 if [ -z "${E2E_INNER:-}" ]; then
-    exec env E2E_INNER=1 dbus-run-session -- bash "$e2e/under_wm.sh" bash "$0" "$@" 2> >(grep -v '^dbus-daemon\[' >&2)
+    exec env E2E_INNER=1 dbus-run-session -- bash "$e2e/under_wm.sh" bash "$0" "$@" 2> >(grep --line-buffered -v '^dbus-daemon\[' >&2)
 fi
 source "$e2e/orca.sh"
 rules=$here/../../docs/rules.md
