@@ -181,8 +181,11 @@ async function chromiumMatch(browser) {
   // box opens; its OK gives the field back.
   await page.key('Enter');
   tree = await until(page, focusIs('button', 'OK'), 'focus on the message\'s OK');
-  const box = game(tree).dialogs.find((d) => d.role === 'alertdialog');
+  // A modal dialog described by its text (as an alert, Chromium gave it to
+  // a screen reader three times).
+  const box = game(tree).dialogs.find((d) => d.role === 'dialog' && d.description);
   check(box?.description === names.noName, `the message box says ${box?.description}: ${box && texts(box)}`);
+  check(!all(game(tree).app).some((n) => n.role === 'alertdialog'), 'the message box is an alert');
   await sameToTheEye(page, 'a message box');
   await page.key('Enter');
   await until(page, focusIs('combobox', names.field), 'the field in focus again');
@@ -196,7 +199,10 @@ async function chromiumMatch(browser) {
   tree = await until(page, dialogNamed(names.stakes), `dialog "${names.stakes}"`).then(() => axTree(page));
   const list = find(tree, 'listbox', names.cards);
   check(list && list.children.filter((c) => c.role === 'option').length === 4, `"${names.cards}" does not list four cards`);
-  await page.key('ArrowDown');
+  // The first Down chooses the row already in view, which only changes its
+  // state: the card is said.
+  const chose = await heard(page, 'ArrowDown', 'the first Down');
+  check(chose.join(' ') === names.six, `the first Down said «${chose.join(' / ')}»`);
   tree = await until(page, (t) => { const { focus } = game(t); return focus?.role === 'option' && focus.selected && t; },
                      'a chosen card in focus');
   const staked = game(tree).focus.name;

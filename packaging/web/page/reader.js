@@ -47,7 +47,9 @@ function element(node) {
     e.id = id;
     elements.set(id, e);
   }
-  attribute(e, 'role', node.role || null);
+  // A message box is a modal dialog described by its text: as an alert,
+  // Chromium gave it to the screen reader three times over.
+  attribute(e, 'role', node.role === 'alertdialog' ? 'dialog' : node.role || null);
   const named = ['dialog', 'alertdialog', 'listbox', 'img', 'group', 'textbox', 'combobox', 'document'].includes(node.role);
   attribute(e, 'aria-label', named ? node.name : null);
   attribute(e, 'aria-disabled', node.disabled ? 'true' : null);
@@ -128,6 +130,8 @@ function focused(nodes) {
 }
 
 // The game's windows as it described them (its JSON).
+let told = null;
+let saidSince = false;
 export function mirror(description) {
   const nodes = beside(JSON.parse(description));
   place(root, nodes);
@@ -136,6 +140,30 @@ export function mirror(description) {
       elements.delete(id);
   const focus = focused(nodes);
   attribute(canvas, 'aria-activedescendant', focus ? Prefix + focus.id : null);
+  // A key that chooses the row already in view (the first Down on a list)
+  // changes only its state, which no screen reader says of the focus: the
+  // row is said, as the desktop game tells its focus again, unless the game
+  // said what the key did itself (Space: "Выбрана карта").
+  if (focus && told?.id === focus.id && !saidSince) {
+    if (focus.selected && !told.selected)
+      say(focus.name);
+    // A name chosen in the field by Down or Up: its text changes, which a
+    // screen reader says of no combo box. A name typed to its end is not
+    // said again.
+    else if (focus.role === 'combobox' && focus.value !== told.value && !typed(told.value, focus.value)
+             && offered(nodes, focus).includes(focus.value))
+      say(focus.value);
+  }
+  told = focus && { id: focus.id, selected: !!focus.selected, value: focus.value };
+  saidSince = false;
+}
+
+const typed = (before = '', after = '') => after.length === before.length + 1 && after.startsWith(before);
+
+// The names a combo box's list offers.
+function offered(nodes, combo) {
+  const find = (list) => list.flatMap((n) => (n.id === combo.list ? [n] : find(n.items || [])));
+  return (find(nodes)[0]?.items || []).map((n) => n.name);
 }
 
 // What the game says of a change, a line a sentence. What one event of the
@@ -144,6 +172,7 @@ export function mirror(description) {
 // again; the next event's replaces it.
 let saying = null;
 export function say(text) {
+  saidSince = true;
   const lines = text.split('\n');
   if (!saying) {
     saying = document.createElement('p');
