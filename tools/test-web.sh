@@ -8,8 +8,8 @@
 # and its collections (tests/web/keeping.mjs), the language it speaks
 # (tests/web/languages.mjs), what a screen reader reads of it
 # (tests/web/reader.mjs: in Chromium a whole match through its accessibility
-# tree, in Firefox over the AT-SPI bus, in WebKit from the page), the rules as
-# Orca reads them in Chromium and Firefox (tests/web/orca.sh) and the game
+# tree, in Firefox over the AT-SPI bus, in WebKit from the page), a match and
+# the rules as Orca reads them in Chromium and Firefox (tests/web/orca.sh) and the game
 # again in English; in Chromium alone, the screen reader's match in English,
 # on hosts as they are and through starts that fail (tests/web/hosting.mjs), with the
 # browser's storage failing under it (tests/web/storage.mjs), on tablets
@@ -55,7 +55,7 @@ for engine in "${engines[@]}"; do
     # Firefox's accessibility bus lives on a D-Bus session of the test's own.
     reader=(node tests/web/reader.mjs "$engine" "http://127.0.0.1:$port/site/" "$out")
     if [ "$engine" = firefox ]; then dbus-run-session -- "${reader[@]}" 2> >(grep --line-buffered -v '^dbus-daemon\[' >&2); else "${reader[@]}"; fi
-    # The rules as Orca, the real screen reader, reads them, in each language
+    # A match (in Russian) and the rules (in each language) as Orca, the real screen reader, reads them
     # (WebKitGTK's MiniBrowser has no bridge a screen reader follows here).
     if [ "$engine" != webkit ]; then
         for language in ru en; do

@@ -1,13 +1,21 @@
 #!/usr/bin/env bash
 # SPDX-FileCopyrightText: 2026 The Morvast developers
 # SPDX-License-Identifier: GPL-3.0-or-later
-# The rules in a browser as a blind player hears them, through Orca: the site
-# in ENGINE (firefox or chromium, a real window under a window manager, on
-# the AT-SPI bus of a D-Bus session of the test's own), the game up on its
-# registration screen, F1 opens the rules and Orca reads where the focus is,
-# Say All (the keypad's plus) reads them whole and in order, and Escape gives
-# the focus back to the name field. The page, the game and Orca speak
-# LANGUAGE; only the game's own words are checked.
+# The site in a browser as a blind player hears it, through Orca: ENGINE
+# (firefox or chromium, a real window under a window manager, on the AT-SPI
+# bus of a D-Bus session of the test's own) already open when the player
+# types the site's address, as a player does. In Russian, a whole match by
+# keys alone, never Orca's own keys: the game has every key from the first
+# (none taken by Orca's browse mode), a message box is read once, the first
+# Down on the stake list says the card and Space that it is chosen, the
+# computer's stake, then each hand once, whole and in order (the player's
+# cards and total, the computer's covered cards as backs until they turn,
+# how the hand ended, the balance it moved to), the outcome's message; after
+# a reload the registered name that Down chooses. Then, in each language,
+# the rules: F1 opens them and Orca reads where the focus is, Say All (the
+# keypad's plus) reads them whole and in order, and Escape gives the focus
+# back to the name field. The page, the game and Orca speak LANGUAGE; only
+# the game's own words are checked.
 #   orca.sh ENGINE SITE_URL LANGUAGE OUT
 set -euo pipefail
 here=$(dirname "$(readlink -f "${BASH_SOURCE[0]}")")
@@ -28,6 +36,8 @@ export LANGUAGE=$language
 orca_start "$work/orca"
 case $engine in
 firefox)
+    # The page asks to keep its storage for good, which Firefox asks the
+    # player in a bar of its own: taken as granted.
     mkdir -p "$work/profile"
     cat >"$work/profile/user.js" <<PREFS
 user_pref("intl.accept_languages", "$language");
@@ -36,8 +46,10 @@ user_pref("browser.aboutwelcome.enabled", false);
 user_pref("browser.startup.homepage_override.mstone", "ignore");
 user_pref("datareporting.policy.dataSubmissionEnabled", false);
 user_pref("toolkit.telemetry.reportingpolicy.firstRun", false);
+user_pref("dom.storageManager.prompt.testing", true);
+user_pref("dom.storageManager.prompt.testing.allow", true);
 PREFS
-    firefox-esr --no-remote --profile "$work/profile" --width 1200 --height 800 "$site" >"$work/browser.log" 2>&1 & pid=$!
+    firefox-esr --no-remote --profile "$work/profile" --width 1200 --height 800 about:blank >"$work/browser.log" 2>&1 & pid=$!
     ;;
 chromium)
     # As the flows start it, but with a window: headless, it has no bridge to
@@ -47,14 +59,28 @@ chromium)
     chromium "${sandbox[@]}" --disable-gpu --enable-unsafe-swiftshader --force-renderer-accessibility \
         --no-first-run --no-default-browser-check --disable-background-networking --disable-component-update \
         --disable-sync --disable-quic --disable-features=Translate --lang="$language" --accept-lang="$language" \
-        --user-data-dir="$work/chromium" --window-size=1200,800 "$site" >"$work/browser.log" 2>&1 & pid=$!
+        --user-data-dir="$work/chromium" --window-size=1200,800 about:blank >"$work/browser.log" 2>&1 & pid=$!
     ;;
 *) fail "no engine $engine" ;;
 esac
+declare -A browser=([firefox]='Firefox' [chromium]='Chromium')
+orca_wait "${browser[$engine]}" 240 || fail "the browser's window was never spoken"
+orca_quiet
+# The address typed where the browser put the focus for it.
+orca_mark
+xdotool key ctrl+l
+sleep 0.5
+xdotool type --delay 20 "$site"
+xdotool key Return
 orca_wait "${field[$language]}" 240 || fail "the game's name field was never spoken"
 orca_quiet
 last=$(orca_said | grep -F "${field[$language]}" | tail -n 1)
 step "the registration screen, the focus on «$last»"
+
+if [ "$language" = ru ]; then
+    source "$here/orca_match.sh"
+    orca_plays_a_match
+fi
 
 orca_hears_the_rules "$rules" "${field[$language]}" --browser
 step "passed"
