@@ -305,11 +305,12 @@ async function chromiumMatch(browser) {
   check(dialogNamed(names.exit)(tree), `no dialog "${names.exit}"`);
   await shot(page, 'exit');
   await sameToTheEye(page, 'the exit screen');
-  await page.key('Enter');
-  // The page's stop screen says itself and takes the focus.
+  // The page's stop screen says itself, once, and its button takes the focus.
+  const over = await heard(page, 'Enter', `"${names.exit}"`);
+  check(names.over.test(over[0]) && new Set(over).size === over.length, `the stop screen said «${over.join(' / ')}»`);
   tree = await until(page, (t) => {
-    const d = all(t).find((n) => n.role === 'alertdialog' && names.over.test(n.name));
-    return d && all(d).some((n) => n.focused) && t;
+    const d = all(t).find((n) => n.role === 'dialog' && names.over.test(n.description ?? ''));
+    return d && all(d).some((n) => n.focused && n.role === 'button') && t;
   }, 'the stop screen with the focus');
   await shot(page, 'stopped');
   await sameToTheEye(page, 'the stop screen');

@@ -16,7 +16,7 @@ import { note } from './notes.js';
 import { fetchPictures } from './pictures.js';
 import { listPlayers } from './players.js';
 import { pushFailed, pushRecovered } from './pushes.js';
-import { mirror, say } from './reader.js';
+import { focusGameOnceDescribed, mirror, say } from './reader.js';
 import { keepOffline, takeNewerVersion } from './worker.js';
 import { code, tr } from './texts.js';
 
@@ -75,7 +75,7 @@ $('leave').addEventListener('click', () => {
   if (game.shut)
     return;
   game.module.ccall('morvast_leave', null, [], []);
-  $('screen').focus();
+  focusGameOnceDescribed();
 });
 
 // The rules over the game, whatever screen is up; the keys go back to the game.

@@ -129,6 +129,15 @@ function focused(nodes) {
   return null;
 }
 
+// The focus back to the game once it has described what a change made: at
+// once, a screen reader would say the focus it had before (the stake list's
+// card as the exit screen opened).
+let refocus = null;
+export function focusGameOnceDescribed() {
+  clearTimeout(refocus);
+  refocus = setTimeout(() => { refocus = null; canvas.focus({ preventScroll: true }); }, 1000);
+}
+
 // The game's windows as it described them (its JSON).
 let told = null;
 let saidSince = false;
@@ -140,6 +149,11 @@ export function mirror(description) {
       elements.delete(id);
   const focus = focused(nodes);
   attribute(canvas, 'aria-activedescendant', focus ? Prefix + focus.id : null);
+  if (refocus) {
+    clearTimeout(refocus);
+    refocus = null;
+    canvas.focus({ preventScroll: true });
+  }
   // A key that chooses the row already in view (the first Down on a list)
   // changes only its state, which no screen reader says of the focus: the
   // row is said, as the desktop game tells its focus again, unless the game
@@ -186,18 +200,24 @@ export function say(text) {
 
 // The page's own screens over the game (a stop, "turn the phone") say
 // themselves and take the focus; the game has it back once they are gone.
-function takesFocus(view, focusOn) {
+// A stop is a dialog described by its reason, said in the game's live
+// region, the focus on its one button: as an alert named by its reason,
+// with the focus on the reason itself, Orca read it four times in Chromium
+// and not at all in Firefox (a focus that leaves the game's region for the
+// page is not said).
+function takesFocus(view, focusOn, saying) {
   const follow = () => {
-    if (!view.hidden)
+    if (!view.hidden) {
       focusOn.focus({ preventScroll: true });
-    else if (document.activeElement === focusOn || document.activeElement === document.body)
+      if (saying)
+        say(saying.textContent);
+    } else if (document.activeElement === focusOn || document.activeElement === document.body)
       canvas.focus({ preventScroll: true });
   };
   new MutationObserver(follow).observe(view, { attributes: true, attributeFilter: ['hidden'] });
   if (!view.hidden)
     follow();
 }
-for (const [view, text] of [['stopped', 'stoptext'], ['turn', 'turntext']]) {
-  $(text).tabIndex = -1;
-  takesFocus($(view), $(text));
-}
+$('turntext').tabIndex = -1;
+takesFocus($('turn'), $('turntext'));
+takesFocus($('stopped'), $('restart'), $('stoptext'));
