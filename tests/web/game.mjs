@@ -162,12 +162,14 @@ export async function noteClear(page, what) {
 }
 
 // The page's answer to a file handed to its "load a file" button: the note it
-// settles on (a stored file is announced once the storage holds it).
+// settles on (a stored file is announced once the storage holds it). The
+// note that a new version is ready is no answer: in WebKit, on two busy
+// cores, it once came as a file was being refused.
 export async function upload(page, path) {
   const before = await page.eval("document.getElementById('note').textContent");
   await page.setFiles('file', [path]);
   await page.until(`(() => { const t = document.getElementById('note').textContent;
-                             return t !== ${JSON.stringify(before)} && !/записывается|being written/.test(t); })()`,
+                             return t !== ${JSON.stringify(before)} && !/записывается|being written|Готова новая версия|new version/.test(t); })()`,
                    10000, 'the page to answer the upload');
   const note = await page.eval("[document.getElementById('note').textContent, document.getElementById('note').classList.contains('bad')]");
   await noteClear(page, 'an upload');

@@ -75,7 +75,10 @@ orca_plays_a_match() {
         *"выиграл компьютер."*) balance=$((balance - 1)) ;;
         esac
         [ "${BASH_REMATCH[3]}" -eq "$balance" ] || fail "hand $hands moved the balance to ${BASH_REMATCH[3]}, not $balance: «$line»"
-        [[ $line =~ Перебор:|Открыты\ карты\ компьютера:\ [^.]+,\ [^.]+\.\ .*Очки\ компьютера:\ [0-9]+\. ]] ||
+        # A hand the player's own cards end (a bust, five cards, two aces)
+        # leaves the computer's covered; any other turns them and says its total.
+        [[ ${BASH_REMATCH[2]} =~ ^(Перебор|5\ карт|Два\ туза): ]] ||
+            [[ $line =~ Открыты\ карты\ компьютера:\ [^.]+,\ [^.]+\.\ .*Очки\ компьютера:\ [0-9]+\. ]] ||
             fail "hand $hands ended without the computer's cards and total: «$line»"
         if [ "$balance" -ge 12 ] || [ "$balance" -le -6 ]; then
             [[ $line =~ (Поздравляю!|Поражение\.)\ Вы\ (выиграли|проиграли)\  ]] ||
