@@ -52,9 +52,18 @@ for engine in "${engines[@]}"; do
     node tests/web/keeping.mjs "$engine" "$top/build-web/site" "$probe" \
         "$top/build/tests/morvast-readsave" "$out"
     node tests/web/languages.mjs "$engine" "http://127.0.0.1:$port/site/" "$out"
-    # Firefox's accessibility bus lives on a D-Bus session of the test's own.
+    # Firefox's accessibility bus lives on a D-Bus session of the test's own,
+    # its socket in a runtime folder of its own: in the user's, it was the
+    # bus of the user's desktop, or of another test run beside this one
+    # (which took it away as it ended).
     reader=(node tests/web/reader.mjs "$engine" "http://127.0.0.1:$port/site/" "$out")
-    if [ "$engine" = firefox ]; then dbus-run-session -- "${reader[@]}" 2> >(grep --line-buffered -v '^dbus-daemon\[' >&2); else "${reader[@]}"; fi
+    if [ "$engine" = firefox ]; then
+        run=$(mktemp -d)
+        XDG_RUNTIME_DIR=$run dbus-run-session -- "${reader[@]}" 2> >(grep --line-buffered -v '^dbus-daemon\[' >&2)
+        rm -rf "$run"
+    else
+        "${reader[@]}"
+    fi
     # A match (in Russian) and the rules (in each language) as Orca, the real screen reader, reads them
     # (WebKitGTK's MiniBrowser has no bridge a screen reader follows here).
     if [ "$engine" != webkit ]; then
