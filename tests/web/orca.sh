@@ -5,8 +5,8 @@
 # (firefox or chromium, a real window under a window manager, on the AT-SPI
 # bus of a D-Bus session of the test's own) already open when the player
 # types the site's address, as a player does. In Russian, a whole match by
-# keys alone, never Orca's own keys: the game has every key from the first
-# (none taken by Orca's browse mode), a message box is read once, the first
+# keys alone, never Orca's own keys: a message box is read once, the name
+# typed is the game's (not Orca's quick keys), the first
 # Down on the stake list says the card and Space that it is chosen, the
 # computer's stake, then each hand once, whole and in order (the player's
 # cards and total, the computer's covered cards as backs until they turn,

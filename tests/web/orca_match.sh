@@ -20,14 +20,16 @@ said_once() { # PATTERN WHAT
 
 orca_plays_a_match() {
     local line before="" balance=0 hands=0 keys=0 cards
-    # The first key reaches the game, not Orca's browse mode: Enter on the
-    # prompt asks for a name, in a message box read once.
+    # Enter on the prompt asks for a name, in a message box read once (Enter
+    # is the game's in Orca's browse mode too; the box's focus then puts Orca
+    # in focus mode, whatever it was in).
     orca_key Return
     said_once 'Введите имя игрока или выберите его из списка' "Enter on the empty field's message box"
     orca_key Return
     orca_wait "имя игрока" || fail "the message box's OK did not give the field back"
-    # Letters are the game's (in browse mode, Orca's quick keys), and the
-    # name goes in: Latin, which xdotool types into Chromium as well.
+    # The letters are the game's, not Orca's quick keys, and the name goes in
+    # whole (Down says it after the reload): Latin, which xdotool types into
+    # Chromium as well.
     xdotool type --delay 80 Anna
     orca_quiet
     orca_key Return
