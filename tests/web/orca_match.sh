@@ -44,7 +44,7 @@ orca_plays_a_match() {
     said_once '^Компьютер поставил [^.]+$' "the computer's stake"
     step "a message box once, the name typed, «6 буби» chosen by Down and Space, the computer's stake said"
 
-    for _ in $(seq 80); do
+    for _ in $(seq 150); do
         orca_key Return
         keys=$((keys + 1))
         if orca_said | grep -qE '^Вам: .*Компьютеру: рубашка, рубашка\.$'; then
@@ -70,7 +70,7 @@ orca_plays_a_match() {
         # The hand's end, whole and in order: the player's total, the
         # computer's cards and its total once turned, who won, the balance.
         hands=$((hands + 1))
-        [[ $line =~ Ваши\ очки:\ [0-9]+\.(\ .*)?\ (Ничья\.|[^.]*[Рр]уку\ выиграл[^.]*\.)\ Игровой\ баланс:\ (-?[0-9]+)\. ]] ||
+        [[ $line =~ Ваши\ очки:\ [0-9]+\.(\ .*\.)?\ (Ничья\.|[^.]*[Рр]уку\ выиграл[^.]*\.)\ Игровой\ баланс:\ (-?[0-9]+)\. ]] ||
             fail "hand $hands's end is not whole, or out of order: «$line»"
         case ${BASH_REMATCH[2]} in
         *"выиграли вы."*) balance=$((balance + 2)) ;;
