@@ -19,7 +19,7 @@ said_once() { # PATTERN WHAT
 }
 
 orca_plays_a_match() {
-    local line before="" balance=0 hands=0 keys=0 cards
+    local line before="" balance=0 hands=0 keys=0 cards dealt=""
     # Enter on the prompt asks for a name, in a message box read once (Enter
     # is the game's in Orca's browse mode too; the box's focus then puts Orca
     # in focus mode, whatever it was in).
@@ -55,7 +55,7 @@ orca_plays_a_match() {
             [[ $line =~ ^Вам:\ [^.]+,\ [^.]+\.\ Ваши\ очки:\ [0-9]+\.\ Компьютеру:\ рубашка,\ рубашка\.$ ]] ||
                 fail "hand $((hands + 1))'s deal is not whole: «$line»"
             [ "$line" != "$before" ] || fail "hand $((hands + 1))'s deal said the last one again"
-            before=$line
+            before=$line dealt=1
             continue
         fi
         said_once 'Ваши очки: [0-9]+\.' "a turn of hand $((hands + 1))"
@@ -98,7 +98,10 @@ orca_plays_a_match() {
             step "after a reload, Down says the registered name"
             return 0
         fi
-        orca_said | grep -q 'Сдача' || fail "the focus did not go back to «Сдача» after hand $hands"
+        # The focus goes back to "Сдача", and is said, unless the deal itself
+        # ended the hand (two aces), which left it there.
+        [ -z "$dealt" ] || orca_said | grep -q 'Сдача' || fail "the focus did not go back to «Сдача» after hand $hands"
+        dealt=""
     done
     fail "no end of the match in $keys keys, at balance $balance"
 }
