@@ -164,14 +164,20 @@ export async function noteClear(page, what) {
 // The page's answer to a file handed to its "load a file" button: the note it
 // settles on (a stored file is announced once the storage holds it). The
 // note that a new version is ready is no answer: in WebKit, on two busy
-// cores, it once came as a file was being refused.
+// cores, it twice came just before or after a refusal.
 export async function upload(page, path) {
-  const before = await page.eval("document.getElementById('note').textContent");
+  const read = "[document.getElementById('note').textContent, document.getElementById('note').classList.contains('bad')]";
+  const [before] = await page.eval(read);
   await page.setFiles('file', [path]);
-  await page.until(`(() => { const t = document.getElementById('note').textContent;
-                             return t !== ${JSON.stringify(before)} && !/записывается|being written|Готова новая версия|new version/.test(t); })()`,
-                   10000, 'the page to answer the upload');
-  const note = await page.eval("[document.getElementById('note').textContent, document.getElementById('note').classList.contains('bad')]");
+  // Read once and kept: a note that comes after the answer (the new
+  // version's) must not stand in for it.
+  let note;
+  for (const end = Date.now() + 10000; ; await sleep(50)) {
+    note = await page.eval(read);
+    if (note[0] !== before && !/записывается|being written|Готова новая версия|new version/.test(note[0]))
+      break;
+    check(Date.now() < end, `no answer to the upload of ${path}: the note says «${note[0]}»`);
+  }
   await noteClear(page, 'an upload');
   await page.eval("document.getElementById('note').click(); document.getElementById('screen').focus()");
   return { text: note[0], refused: note[1] };
