@@ -63,8 +63,11 @@ chromium)
     ;;
 *) fail "no engine $engine" ;;
 esac
+# The browser's window up and in focus (Orca names it only if it heard the
+# window come, which in English Firefox it once did not).
 declare -A browser=([firefox]='Firefox' [chromium]='Chromium')
-orca_wait "${browser[$engine]}" 240 || fail "the browser's window was never spoken"
+timeout 240 xdotool search --sync --onlyvisible --name "${browser[$engine]}" windowactivate --sync >/dev/null 2>&1 ||
+    fail "the browser's window never came"
 orca_quiet
 # The address typed where the browser put the focus for it.
 orca_mark
