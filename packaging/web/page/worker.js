@@ -49,8 +49,12 @@ export function keepOffline() {
     return workers.register(worker ? new URL(worker.scriptURL).href : first, { updateViaCache: 'none' });
   }).then((registration) => {
     const ready = (worker) => {
+      // A newer worker waits while another serves the page. The first one
+      // does not: WebKit on busy cores let the page hear that it was
+      // installed only after it had taken the page over, and the note came
+      // on a first visit.
       const tell = () => {
-        if (worker.state === 'installed' && workers.controller) {
+        if (worker.state === 'installed' && workers.controller && workers.controller !== worker) {
           worker.postMessage('take');
           note(tr('Готова новая версия игры. Она запустится, когда вы откроете игру в следующий раз.'));
         }
