@@ -20,18 +20,16 @@ said_once() { # PATTERN WHAT
 
 orca_plays_a_match() {
     local line before="" balance=0 hands=0 keys=0 cards dealt=""
-    # Enter on the prompt asks for a name, in a message box read once (Enter
-    # is the game's in Orca's browse mode too; the box's focus then puts Orca
-    # in focus mode, whatever it was in).
-    orca_key Return
-    said_once 'Введите имя игрока или выберите его из списка' "Enter on the empty field's message box"
-    orca_key Return
-    orca_wait "имя игрока" || fail "the message box's OK did not give the field back"
-    # The letters are the game's, not Orca's quick keys, and the name goes in
-    # whole (Down says it after the reload): Latin, which xdotool types into
-    # Chromium as well.
+    # The first keys are letters: the game's, not Orca's quick keys, and the
+    # name goes in whole (Down says it after the reload). Latin, which
+    # xdotool types into Chromium as well.
+    orca_mark
     xdotool type --delay 80 Anna
     orca_quiet
+    # Each letter echoed, and nothing else: in browse mode Orca took "a" for
+    # its next clickable ("Больше нет нажимаемых объектов.").
+    line=$(orca_said | grep -vE '^(левый shift|[Ana]) ?$' || true)
+    [ -z "$line" ] || fail "the letters typed were Orca's, not the game's: «$(printf '%s' "$line" | tr '\n' '|')»"
     orca_key Return
     said_once 'ваши карты' "the stake screen, after a name typed (had Orca's browse mode the letters?)"
     orca_key Down
@@ -42,7 +40,7 @@ orca_plays_a_match() {
     said_once '^Вперед' "Tab to «Вперед»"
     orca_key Return
     said_once '^Компьютер поставил [^.]+$' "the computer's stake"
-    step "a message box once, the name typed, «6 буби» chosen by Down and Space, the computer's stake said"
+    step "the name typed from the first key, «6 буби» chosen by Down and Space, the computer's stake said"
 
     for _ in $(seq 150); do
         orca_key Return
@@ -93,9 +91,15 @@ orca_plays_a_match() {
             xdotool key F5
             orca_wait "имя игрока" 240 || fail "the name field was never spoken after a reload"
             orca_quiet
+            # Enter on the empty field asks for a name, in a message box read
+            # once, whose OK gives the field back.
+            orca_key Return
+            said_once 'Введите имя игрока или выберите его из списка' "Enter on the empty field's message box"
+            orca_key Return
+            orca_wait "имя игрока" || fail "the message box's OK did not give the field back"
             orca_key Down
             said_once '^Anna$' "Down on the name field after a reload"
-            step "after a reload, Down says the registered name"
+            step "after a reload, a message box once, and Down says the registered name"
             return 0
         fi
         # The focus goes back to "Сдача", and is said, unless the deal itself

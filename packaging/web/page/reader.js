@@ -129,6 +129,30 @@ function focused(nodes) {
   return null;
 }
 
+// The canvas points at the element of the game's focus. Firefox tells a
+// screen reader that a dialog became active just after the focus went into
+// it, and Orca, hearing of the dialog, may take back the focus mode that the
+// focus had just given it (its script for Firefox's earlier self, made on a
+// change of the window's title or a prompt of the browser's, hands its
+// browse mode over): the letters typed next were Orca's. So in Firefox the
+// focus that first enters a screen points at the screen itself, which Orca
+// reads, and a moment later at its control, whose focus Orca hears last. A
+// message box is left as it is: it is read as it opens, and once.
+const firefox = /\bFirefox\//.test(navigator.userAgent);
+const entered = new WeakSet();
+let pointing = null;
+function pointAt(id) {
+  clearTimeout(pointing);
+  const into = firefox && id && document.getElementById(id)?.closest('[role="dialog"]:not([aria-modal])');
+  if (into && !entered.has(into)) {
+    entered.add(into);
+    attribute(canvas, 'aria-activedescendant', into.id);
+    pointing = setTimeout(() => attribute(canvas, 'aria-activedescendant', id), 100);
+  } else {
+    attribute(canvas, 'aria-activedescendant', id);
+  }
+}
+
 // The focus back to the game once it has described what a change made: at
 // once, a screen reader would say the focus it had before (the stake list's
 // card as the exit screen opened).
@@ -148,7 +172,7 @@ export function mirror(description) {
     if (!root.contains(elements.get(id)))
       elements.delete(id);
   const focus = focused(nodes);
-  attribute(canvas, 'aria-activedescendant', focus ? Prefix + focus.id : null);
+  pointAt(focus ? Prefix + focus.id : null);
   if (refocus) {
     clearTimeout(refocus);
     refocus = null;
@@ -205,12 +229,12 @@ export function say(text) {
 // with the focus on the reason itself, Orca read it four times in Chromium
 // and not at all in Firefox (a focus that leaves the game's region for the
 // page is not said).
-function takesFocus(view, focusOn, saying) {
+function takesFocus(view, focusOn, reason) {
   const follow = () => {
     if (!view.hidden) {
       focusOn.focus({ preventScroll: true });
-      if (saying)
-        say(saying.textContent);
+      if (reason)
+        say(reason.textContent);
     } else if (document.activeElement === focusOn || document.activeElement === document.body)
       canvas.focus({ preventScroll: true });
   };
