@@ -23,8 +23,8 @@ if [ "${1:-build}" = test ]; then
                clang libclang-rt-dev llvm reuse git libx11-dev libxdamage-dev)
     # A real screen reader, heard through its log: Orca on the AT-SPI bus of a
     # D-Bus session of the test's own, speaking through speech-dispatcher's
-    # dummy module.
-    packages+=(orca speech-dispatcher at-spi2-core dbus-daemon libglib2.0-bin python3)
+    # dummy module; the locales' sources, for the machine's locale it speaks in.
+    packages+=(orca speech-dispatcher at-spi2-core dbus-daemon libglib2.0-bin python3 locales)
 fi
 if [ "${1:-build}" = windows ]; then
     # Qt's source through apt (dpkg-source unpacks it), Ninja for its build,
@@ -51,7 +51,7 @@ if [ "${1:-build}" = web-test ]; then
     packages+=(chromium nodejs node-ws firefox-esr webkit2gtk-driver libwebkit2gtk-4.1-0 xvfb xauth
                python3-pyatspi at-spi2-core libatk-adaptor dbus-daemon openbox xdotool)
     # Orca, which reads the site as a blind player hears it (tests/web/orca.sh).
-    packages+=(orca speech-dispatcher libglib2.0-bin x11-utils python3)
+    packages+=(orca speech-dispatcher libglib2.0-bin x11-utils python3 locales)
 fi
 if [ "${1:-build}" = release ]; then
     packages+=(dpkg-dev file lintian zip diffoscope-minimal)

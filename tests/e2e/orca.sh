@@ -27,11 +27,28 @@
 set -E
 trap 'echo "orca: stopped at ${BASH_SOURCE[0]##*/}:$LINENO: $BASH_COMMAND (status $?)" >&2' ERR
 
+# The machine's locale of LANGUAGE, as a player's machine set to it has:
+# Orca speaks its own words in it (Debian 13's Orca spoke English ones under
+# the C locale, whatever LANGUAGE said). A machine without it gets one made
+# for the test, from the package locales.
+orca_locale() {
+    local want
+    case ${LANGUAGE:-en} in ru*) want=ru_RU ;; *) want=en_US ;; esac
+    if ! locale -a 2>/dev/null | grep -qix "$want\.utf-\?8"; then
+        mkdir -p "$orca_dir/locale"
+        localedef -i "$want" -f UTF-8 "$orca_dir/locale/$want.UTF-8" 2>"$orca_dir/localedef.log" ||
+            { echo "orca: could not make the $want.UTF-8 locale:"; cat "$orca_dir/localedef.log"; return 1; }
+        export LOCPATH=$orca_dir/locale
+    fi
+    export LANG=$want.UTF-8 LC_ALL=$want.UTF-8
+}
+
 orca_start() {
     orca_dir=$1
     export HOME=$orca_dir/home XDG_RUNTIME_DIR=$orca_dir/run XDG_CONFIG_HOME=$orca_dir/home/.config
     mkdir -p "$XDG_CONFIG_HOME/speech-dispatcher" "$XDG_RUNTIME_DIR"
     chmod 700 "$XDG_RUNTIME_DIR"
+    orca_locale
     # speech-dispatcher's dummy module: on a machine without sound it fails to
     # start, and Orca goes on without a speech server, logging each utterance
     # as it would say it, all of a Say All at once instead of as each is heard.
