@@ -40,7 +40,8 @@ orca_locale() {
             { echo "orca: could not make the $want.UTF-8 locale:"; cat "$orca_dir/localedef.log"; return 1; }
         export LOCPATH=$orca_dir/locale
     fi
-    export LANG=$want.UTF-8 LC_ALL=$want.UTF-8
+    # The shell itself cannot take a locale made for the test, and says so.
+    { export LANG=$want.UTF-8 LC_ALL=$want.UTF-8; } 2>/dev/null
 }
 
 orca_start() {

@@ -49,7 +49,12 @@ user_pref("toolkit.telemetry.reportingpolicy.firstRun", false);
 user_pref("dom.storageManager.prompt.testing", true);
 user_pref("dom.storageManager.prompt.testing.allow", true);
 PREFS
-    firefox-esr --no-remote --profile "$work/profile" --width 1200 --height 800 about:blank >"$work/browser.log" 2>&1 & pid=$!
+    # Firefox asks the bus once, as it starts, whether a screen reader runs,
+    # and waits a moment only: on a loaded machine it once heard no answer and
+    # never joined the bus. The variable that desktops set for assistive
+    # technologies tells it outright.
+    GNOME_ACCESSIBILITY=1 firefox-esr --no-remote --profile "$work/profile" --width 1200 --height 800 about:blank \
+        >"$work/browser.log" 2>&1 & pid=$!
     ;;
 chromium)
     # As the flows start it, but with a window: headless, it has no bridge to
