@@ -97,9 +97,15 @@ orca_plays_a_match() {
             said_once 'Введите имя игрока или выберите его из списка' "Enter on the empty field's message box"
             orca_key Return
             orca_wait "имя игрока" || fail "the message box's OK did not give the field back"
+            # The list opened says the name it offers; closed, the field
+            # is as it was, and Down chooses the name, which it says.
+            orca_key alt+Down
+            said_once '^Anna\.?$' "Alt+Down on the name field after a reload"
+            orca_key Escape
+            orca_quiet
             orca_key Down
             said_once '^Anna$' "Down on the name field after a reload"
-            step "after a reload, a message box once, and Down says the registered name"
+            step "after a reload, a message box once, Alt+Down and Down say the registered name"
             return 0
         fi
         # The focus goes back to "Сдача", and is said, unless the deal itself
