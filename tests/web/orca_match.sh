@@ -5,7 +5,9 @@
 #   orca_plays_a_match   a whole match by keys alone, as a blind player plays
 #                        it, checked from what Orca says; step and fail are
 #                        the caller's
-# The player takes a card at every turn ("Еще" has the focus after each
+# After the match: a reload, the way out by the page's bar (with Orca's own
+# navigation, as the page around the game is reached) and a start again, each
+# leaving the keys to the game. The player takes a card at every turn ("Еще" has the focus after each
 # deal), so that most hands end in a bust and the match is short; the cards
 # are the game's own, so every saying is read as it comes, not compared with
 # a script.
@@ -106,6 +108,36 @@ orca_plays_a_match() {
             orca_key Down
             said_once '^Anna$' "Down on the name field after a reload"
             step "after a reload, a message box once, Alt+Down and Down say the registered name"
+            # The way out is the page's own bar, outside the game, which a
+            # player reaches with Orca's browse mode: its next button, until
+            # "Выйти из игры". The game's exit screen, "Выход", then the
+            # page's stop screen, said once, its "Начать заново" in focus
+            # (which Chromium's Orca does not say: the focus left the game).
+            orca_key Insert+a
+            for _ in $(seq 15); do
+                orca_said | grep -q 'Выйти из игры' && break
+                orca_key b
+            done
+            orca_said | grep -q 'Выйти из игры' || fail "the bar's «Выйти из игры» was never reached"
+            orca_key Return
+            orca_wait 'Выход' || fail "the exit screen's «Выход» was not said"
+            orca_quiet
+            orca_key Return
+            orca_wait 'Игра окончена' || fail "the stop screen was not said"
+            orca_quiet
+            said_once 'Игра окончена\. Спасибо за игру!' "the stop screen"
+            # Started again, the game has the keys from the first letter
+            # (the registration screen stays, for the rules after).
+            orca_mark
+            xdotool key Return
+            orca_wait "имя игрока" 240 || fail "the name field was never spoken after «Начать заново»"
+            orca_quiet
+            orca_mark
+            xdotool type --delay 80 Anna
+            orca_quiet
+            line=$(orca_said | grep -vE '^(левый shift|[Ana]) ?$' || true)
+            [ -z "$line" ] || fail "after «Начать заново» the letters typed were Orca's: «$(printf '%s' "$line" | tr '\n' '|')»"
+            step "out by the bar, the stop screen said once, and after «Начать заново» the letters are the game's"
             return 0
         fi
         # The focus goes back to "Сдача", and is said, unless the deal itself

@@ -136,21 +136,40 @@ function focused(nodes) {
 // change of the window's title or a prompt of the browser's, hands its
 // browse mode over): the letters typed next were Orca's. So in Firefox the
 // focus that first enters a screen points at the screen itself, which Orca
-// reads, and a moment later at its control, whose focus Orca hears last. A
-// message box is left as it is: it is read as it opens, and once.
+// reads, and only once Firefox has drawn a frame since (it tells of a change
+// as it draws), and a moment has passed, at the control, whose focus Orca
+// hears last. What the game describes meanwhile moves that control, not the
+// moment. A message box is left as it is: it is read as it opens, and once.
 const firefox = /\bFirefox\//.test(navigator.userAgent);
 const entered = new WeakSet();
-let pointing = null;
+let pointing = false, target = null;
 function pointAt(id) {
-  clearTimeout(pointing);
+  target = id;
+  if (pointing)
+    return;
   const into = firefox && id && document.getElementById(id)?.closest('[role="dialog"]:not([aria-modal])');
-  if (into && !entered.has(into)) {
-    entered.add(into);
-    attribute(canvas, 'aria-activedescendant', into.id);
-    pointing = setTimeout(() => attribute(canvas, 'aria-activedescendant', id), 100);
-  } else {
+  if (!into || entered.has(into)) {
     attribute(canvas, 'aria-activedescendant', id);
+    return;
   }
+  entered.add(into);
+  attribute(canvas, 'aria-activedescendant', into.id);
+  pointing = true;
+  // Two frames, which a tab out of view never draws: then the moment alone.
+  let frames = 0, moment = false;
+  const done = () => {
+    if (!pointing || !moment || (frames < 2 && document.visibilityState === 'visible'))
+      return;
+    pointing = false;
+    attribute(canvas, 'aria-activedescendant', target);
+  };
+  const frame = () => {
+    if (++frames < 2)
+      requestAnimationFrame(frame);
+    done();
+  };
+  requestAnimationFrame(frame);
+  setTimeout(() => { moment = true; done(); }, 100);
 }
 
 // The focus back to the game once it has described what a change made: at
