@@ -49,6 +49,17 @@ inline constexpr bool MirrorsScreens = true;
 inline constexpr bool MirrorsScreens = false;
 #endif
 
+// Whether the main window tells its focus again when it has the focus back.
+// Orca takes a window that becomes active for the focus until it hears of a
+// focus again, which Qt sends only when the focus moves: after the name list
+// closed, the name that the next key chose was not said. A reader on
+// Windows asks for the focus as a window becomes active.
+#if defined(Q_OS_LINUX) && !defined(Q_OS_WASM)
+inline constexpr bool RetellsFocusOnActivation = true;
+#else
+inline constexpr bool RetellsFocusOnActivation = false;
+#endif
+
 // Flushes Qt's buffer and the system's cache of an open file to the disk.
 bool syncFile(QFileDevice &file, int &err);
 // Makes a rename inside the folder durable; a no-op where the system has no such step.

@@ -4,10 +4,13 @@
 
 #include <QAccessible>
 #include <QAccessibleWidget>
+#include <QApplication>
 #include <QCloseEvent>
 #include <QMdiArea>
 #include <QMdiSubWindow>
 #include <QResizeEvent>
+#include <QTimer>
+#include <QWindow>
 
 #include "../assets/cardpictures.h"
 #include "../platform.h"
@@ -61,6 +64,20 @@ FrmMain::FrmMain(Module1 &state, CardPictures &pictures, QWidget *parent) : QMai
     resize(twipsToPx(11880), twipsToPx(8595));
     screens_ = new ScreenModel(area_, this, state, pictures);
     area_->viewport()->installEventFilter(this);
+    // Back from a list or a menu that closed: Orca hears of the field's
+    // focus, then of this window becoming active, which it takes for the
+    // focus. The focus is told again after.
+    if constexpr (platform::RetellsFocusOnActivation) {
+        connect(qGuiApp, &QGuiApplication::focusWindowChanged, this, [this](QWindow *now) {
+            if (now && now == windowHandle())
+                QTimer::singleShot(0, this, [] {
+                    if (QWidget *focus = QApplication::focusWidget()) {
+                        QAccessibleEvent told(focus, QAccessible::Focus);
+                        QAccessible::updateAccessibility(&told);
+                    }
+                });
+        });
+    }
     // The rules from every window, the exit screen's too, while the game runs.
     FrmRules::listenForF1(this);
 }

@@ -32,6 +32,12 @@ else
 fi
 # A player who owns the four sixes, so that no save draws a card before the match.
 orca_game orca_match "$game" "$language" "$readsave" Anna 111100000000000000000000000000000000
+# The list opened says the name it offers; closed, the field is as it was.
+orca_key alt+Down
+orca_wait "Anna" || fail "Alt+Down on the name field did not say the name the list offers"
+orca_quiet
+orca_key Escape
+orca_quiet
 orca_key Down
 orca_wait "Anna" || fail "Down on the name field did not say the name it chose"
 orca_key Return
@@ -39,7 +45,7 @@ orca_key Down
 orca_wait "$first." || fail "the first Down on the stake list said no card"
 orca_key space
 orca_wait "$chosen" || fail "Space on the stake list did not say the card chosen"
-step "the keys that choose are heard: the name, the card, the card kept"
+step "the keys that choose are heard: the list, the name, the card, the card kept"
 orca_key Tab
 orca_key Return
 orca_wait "$stake" || fail "the computer's stake was not said as the table opened"
