@@ -205,17 +205,24 @@ export function mirror(description) {
     if (focus.selected && !told.selected)
       say(focus.name);
     // A name chosen in the field by Down or Up: its text changes, which a
-    // screen reader says of no combo box. A name typed to its end is not
-    // said again.
-    else if (focus.role === 'combobox' && focus.value !== told.value && !typed(told.value, focus.value)
+    // screen reader says of no combo box. A name typed is not said again,
+    // however many of its letters one description brings.
+    else if (focus.role === 'combobox' && walked && focus.value !== told.value
              && offered(nodes, focus).includes(focus.value))
       say(focus.value);
   }
   told = focus && { id: focus.id, selected: !!focus.selected, value: focus.value };
   saidSince = false;
+  walked = false;
 }
 
-const typed = (before = '', after = '') => after.length === before.length + 1 && after.startsWith(before);
+// Whether a key that walks a list has been pressed since the game last
+// described itself.
+let walked = false;
+document.addEventListener('keydown', (e) => {
+  if (['ArrowDown', 'ArrowUp', 'PageDown', 'PageUp'].includes(e.key))
+    walked = true;
+}, true);
 
 // The names a combo box's list offers.
 function offered(nodes, combo) {
