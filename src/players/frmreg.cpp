@@ -104,7 +104,7 @@ bool FrmReg::eventFilter(QObject *watched, QEvent *event)
                 return;
             if (!view->currentIndex().isValid())
                 view->setCurrentIndex(view->model()->index(0, 0));
-            tellFocusOnRow(view, view->currentIndex().row());
+            tellFocus(view, view->currentIndex().row());
         });
     }
     if ((watched == cmbReg || watched == cmbReg->lineEdit()) && event->type() == QEvent::KeyPress) {

@@ -71,10 +71,8 @@ FrmMain::FrmMain(Module1 &state, CardPictures &pictures, QWidget *parent) : QMai
         connect(qGuiApp, &QGuiApplication::focusWindowChanged, this, [this](QWindow *now) {
             if (now && now == windowHandle())
                 QTimer::singleShot(0, this, [] {
-                    if (QWidget *focus = QApplication::focusWidget()) {
-                        QAccessibleEvent told(focus, QAccessible::Focus);
-                        QAccessible::updateAccessibility(&told);
-                    }
+                    if (QWidget *focus = QApplication::focusWidget())
+                        tellFocus(focus);
                 });
         });
     }

@@ -113,10 +113,11 @@ void announce(QWidget *source, const QString &text)
     }
 }
 
-void tellFocusOnRow(QWidget *view, int row)
+void tellFocus(QWidget *widget, int row)
 {
-    QAccessibleEvent focus(view, QAccessible::Focus);
-    focus.setChild(row);
+    QAccessibleEvent focus(widget, QAccessible::Focus);
+    if (row >= 0)
+        focus.setChild(row);
     QAccessible::updateAccessibility(&focus);
 }
 

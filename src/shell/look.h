@@ -21,9 +21,9 @@ void fillBackground(QWidget *w, const QColor &color);
 // over UI Automation), whichever Qt. What one key makes said is said
 // together. A test hears it through the listener.
 void announce(QWidget *source, const QString &text);
-// Tells a screen reader that the focus is on `row` of a list view: Qt tells
-// it only when the current row changes.
-void tellFocusOnRow(QWidget *view, int row);
+// Tells a screen reader that the focus is on `widget`, or on `row` of it (a
+// list view): Qt tells it only when the focus or the current row changes.
+void tellFocus(QWidget *widget, int row = -1);
 void setAnnouncementListener(std::function<void(const QString &text)> listener);
 
 // Where the system lacks the faces the layouts name (a browser), the build

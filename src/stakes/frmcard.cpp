@@ -171,7 +171,7 @@ bool FrmCard::eventFilter(QObject *watched, QEvent *event)
             lsbCard->setCurrentRow(std::max(lsbCard->currentRow(), 0), QItemSelectionModel::ClearAndSelect);
             // The row in view may already be the current one, and then Qt
             // tells a screen reader nothing of the card the key chose.
-            tellFocusOnRow(lsbCard, lsbCard->currentRow());
+            tellFocus(lsbCard, lsbCard->currentRow());
             if (!space)
                 return true;
         }

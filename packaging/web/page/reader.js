@@ -184,6 +184,13 @@ export function focusGameOnceDescribed() {
 // The game's windows as it described them (its JSON).
 let told = null;
 let saidSince = false;
+// Whether a key that walks a list has been pressed since the game last
+// described itself.
+let walked = false;
+document.addEventListener('keydown', (e) => {
+  if (['ArrowDown', 'ArrowUp', 'PageDown', 'PageUp'].includes(e.key))
+    walked = true;
+}, true);
 export function mirror(description) {
   const nodes = beside(JSON.parse(description));
   place(root, nodes);
@@ -215,14 +222,6 @@ export function mirror(description) {
   saidSince = false;
   walked = false;
 }
-
-// Whether a key that walks a list has been pressed since the game last
-// described itself.
-let walked = false;
-document.addEventListener('keydown', (e) => {
-  if (['ArrowDown', 'ArrowUp', 'PageDown', 'PageUp'].includes(e.key))
-    walked = true;
-}, true);
 
 // The names a combo box's list offers.
 function offered(nodes, combo) {
