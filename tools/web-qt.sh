@@ -27,6 +27,11 @@ options=(
     -DFEATURE_system_png=OFF -DFEATURE_system_jpeg=OFF -DFEATURE_system_zlib=OFF
     -DFEATURE_system_pcre2=OFF -DFEATURE_system_harfbuzz=OFF -DFEATURE_system_freetype=OFF
     -DFEATURE_zstd=OFF -DFEATURE_icu=OFF -DFEATURE_fontconfig=OFF -DFEATURE_pkg_config=OFF
+    # Built for size: a phone's first visit is mostly the download. With SSE2
+    # on, Qt for WebAssembly adds -O2 and SIMD to everything built against it,
+    # which undoes the size flags; without, it draws through its plain code,
+    # the same pixels on every screen in all three engines.
+    -DFEATURE_optimize_size=ON -DFEATURE_sse2=OFF
 )
 options+=("${qt_unused[@]}")
 want="qt6-base $qt_version; $qt_same_everywhere; emscripten $emversion; ${options[*]}"
