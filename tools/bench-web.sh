@@ -4,10 +4,13 @@
 # The web build's figures, by hand (not in CI): each file of the site raw and
 # compressed with gzip and brotli, then the time from navigation to the
 # registration screen painted in headless Chromium, for the game's site and
-# for the bare program (bench/baseline.cpp built by the same web Qt),
-# alternately, each in a fresh browser profile; then the game's second visit,
-# from its service worker with the server stopped, against its first.
-# Last, a first visit over a phone's link, in two profiles (bench/web/phone.mjs).
+# for the bare program, alternately, each in a fresh browser profile; then
+# the game's second visit, from its service worker with the server stopped,
+# against its first. Last, a first visit over a phone's link, with the
+# processor slowed and not (bench/web/phone.mjs). The bare program is the
+# one kept as the reference (bench/baseline.cpp as built once, in
+# $MORVAST_REFERENCE_WEB, by default ../shared/reference-web), not as today's
+# web Qt would build it, so that a Qt built otherwise does not move it.
 #   tools/bench-web.sh [RUNS [PHONE_RUNS]]     (default 11 and 3 each)
 set -euo pipefail
 cd "$(dirname "$0")/.."
@@ -16,9 +19,14 @@ phone_runs=${2:-3}
 bash tools/web.sh >/dev/null
 bash tools/deps.sh web-test
 command -v brotli >/dev/null || { echo "bench-web: needs brotli (apt-get install brotli)" >&2; exit 2; }
-export MORVAST_QT_WEB=$(bash tools/web-qt.sh 2>/dev/null)
-export EMSDK=$(dirname "$MORVAST_QT_WEB")/emsdk NODE_PATH=/usr/share/nodejs EMSCRIPTEN=/usr/share/emscripten
-cmake --build --preset web --target bench-baseline >/dev/null 2>&1
+export NODE_PATH=/usr/share/nodejs
+reference=${MORVAST_REFERENCE_WEB:-$PWD/../shared/reference-web}
+[ -f "$reference/bench-baseline.wasm.gz" ] || { echo "bench-web: no reference in $reference" >&2; exit 2; }
+bare=build-web/reference
+rm -rf "$bare"
+mkdir -p "$bare"
+cp "$reference"/{bench-baseline.html,bench-baseline.js,qtloader.js,qtlogo.svg} "$bare/"
+gunzip -c "$reference/bench-baseline.wasm.gz" >"$bare/bench-baseline.wasm"
 
 echo "| File | Raw | gzip -9 | brotli -q 11 |"
 echo "|---|---|---|---|"
@@ -40,10 +48,12 @@ done
 mapfile -t licences < <(find build-web/site/licences -type f ! -name '*.gz' ! -name '*.br')
 row "licences/ (${#licences[@]} files, each compressed alone)" "${licences[@]}"
 echo "| all | ${total[0]} | ${total[1]} | ${total[2]} |"
+total=(0 0 0)
+row "the reference's bench-baseline.wasm" "$bare/bench-baseline.wasm"
 
 source tools/serve-lib.sh
 serve build-web /tmp/morvast-bench-web.log
 node bench/web/firstpaint.mjs "$runs" "game=http://127.0.0.1:$port/site/" \
-    "bare=http://127.0.0.1:$port/bench/web/bench-baseline.html"
+    "bare=http://127.0.0.1:$port/reference/bench-baseline.html"
 node bench/web/secondvisit.mjs "$runs" "$PWD/build-web/site"
-node bench/web/phone.mjs "$phone_runs" "$PWD/build-web/site" "$PWD/build-web/bench/web"
+node bench/web/phone.mjs "$phone_runs" "$PWD/build-web/site" "$PWD/$bare"

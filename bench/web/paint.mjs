@@ -37,7 +37,7 @@ export async function timeToFirstScreen(browser, page, url, settle = 12000, from
     ...performance.getEntriesByType('resource').filter((r) => r.name.endsWith('.wasm')).map((r) => ['wasm', r.responseEnd])])`);
   for (const f of frames)
     if (showsTitleBar(f.png, Registration))
-      return { ms: f.at - origin, frames: frames.length, marks };
+      return { ms: f.at - origin, at: f.at, frames: frames.length, marks };
   throw new Error(`${url}: no registration screen in ${frames.length} frames`);
 }
 

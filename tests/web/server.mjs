@@ -10,7 +10,8 @@
 // page (`pages`, a set of paths answered with index.html, as hosts of
 // single-page apps do) and hold a file back (`held`, a set of paths answered
 // only once `release(path)` is called). `answers` lists the
-// status of each answer, and `sent` counts every byte written, headers too.
+// status of each answer, and `sent` counts every byte written, headers too;
+// `sentBy(time)` what had been sent by then (a time of Date.now()).
 import { createServer } from 'node:http';
 import { readFileSync, statSync } from 'node:fs';
 import { extname, join, normalize, sep } from 'node:path';
@@ -46,7 +47,8 @@ export async function serve(routes) {
   let server = null, port = 0;
   const requests = [], answers = [];
   const redirects = {}, missing = new Set(), pages = new Set(), held = new Map();
-  let sent = 0;
+  // What had been sent by when: [time, bytes] at each answer's end.
+  let sent = 0, history = [];
   async function handle(req, res) {
     const path = decodeURIComponent(new URL(req.url, 'http://x').pathname);
     res.on('finish', () => {
@@ -106,7 +108,11 @@ export async function serve(routes) {
   // has been written so far.
   function count(socket) {
     let counted = 0;
-    const add = () => { sent += socket.bytesWritten - counted; counted = socket.bytesWritten; };
+    const add = () => {
+      sent += socket.bytesWritten - counted;
+      counted = socket.bytesWritten;
+      history.push([Date.now(), sent]);
+    };
     socket.countSent = add;
     socket.on('close', add);
   }
@@ -140,5 +146,6 @@ export async function serve(routes) {
     held.delete(path);
   };
   return { get port() { return port; }, url: (path) => `http://127.0.0.1:${port}${path}`, start, stop, routes, requests,
-           answers, redirects, missing, pages, hold, release, get sent() { return sent; }, set sent(n) { sent = n; } };
+           answers, redirects, missing, pages, hold, release, get sent() { return sent; }, set sent(n) { sent = n; history = []; },
+           sentBy: (time) => history.filter(([t]) => t <= time).at(-1)?.[1] ?? 0 };
 }
