@@ -106,6 +106,8 @@ qt_build() {
     # shellcheck disable=SC2064 # the folder is known now
     trap "rm -rf '$work'" EXIT
     src=$(qt_source "$work")
+    # A caller may change the source first (its changes are part of WANT).
+    if declare -F qt_adapt >/dev/null; then qt_adapt "$src"; fi
     prefix=/opt/morvast/$(basename "$cache")
     dated=$(dpkg-parsechangelog -l "$src/debian/changelog" -STimestamp)
     SOURCE_DATE_EPOCH=$dated \
@@ -116,7 +118,7 @@ qt_build() {
         || { tail -n 60 "$work/configure.log" >&2; return 1; }
     qt_log "configured in $(( $(date +%s) - start )) s"
     SOURCE_DATE_EPOCH=$dated cmake --build "$work/build" --parallel "$(nproc)" > "$work/build.log" 2>&1 \
-        || { grep -B5 -A20 -m3 'error' "$work/build.log" >&2; tail -n 40 "$work/build.log" >&2; return 1; }
+        || { grep -B5 -A20 -m3 'error:' "$work/build.log" >&2; tail -n 40 "$work/build.log" >&2; return 1; }
     DESTDIR="$work/stage" cmake --install "$work/build" > /dev/null
     mv "$work/stage$prefix" "$cache/qt"
     # qmake's and pkg-config's files name the build folder, gone after this.

@@ -33,8 +33,72 @@ options=(
     # the same pixels on every screen in all three engines.
     -DFEATURE_optimize_size=ON -DFEATURE_sse2=OFF
 )
+# Not reached by any screen of the game in a browser, so left out of its Qt:
+# a file-type database, XML, item views other than lists, status bars, spin
+# boxes and progress bars, the Windows style and calendars other than the
+# Gregorian. (Sliders stay: a scroll bar is one.)
+for feature in \
+    mimetype_database xmlstream tableview treeview \
+    statusbar spinbox progressbar style_windows \
+    hijricalendar islamiccivilcalendar jalalicalendar image_heuristic_mask; do
+    options+=("-DFEATURE_$feature=OFF")
+done
 options+=("${qt_unused[@]}")
-want="qt6-base $qt_version; $qt_same_everywhere; emscripten $emversion; ${options[*]}"
+
+# What the first visit downloads is mostly Qt's own, and some of it no screen
+# draws. Of its three faces only DejaVu Sans is drawn (the face of the
+# game's controls and of what a player types), so it is cut down to Latin
+# and Cyrillic (packaging/web/qt-face.unicodes) and the other two are left out; of the style's pictures only the
+# title bar's are kept; HarfBuzz's function names, used by its debug traces
+# alone, are left out, and so are its parts that these faces never use.
+qt_adapt() {
+    local src=$1
+    pyftsubset "$src/src/3rdparty/wasm/DejaVuSans.ttf" --output-file="$src/DejaVuSans.ttf" \
+        --unicodes="$(cat "$top/packaging/web/qt-face.unicodes")" --layout-features='*' \
+        --name-IDs='*' --name-languages='*' --legacy-kern --notdef-outline --glyph-names
+    mv "$src/DejaVuSans.ttf" "$src/src/3rdparty/wasm/DejaVuSans.ttf"
+    python3 - "$src" <<'PY'
+import re, sys
+src = sys.argv[1]
+def change(path, old, new, count=1):
+    path = f"{src}/{path}"
+    text = open(path, encoding="utf-8").read()
+    if text.count(old) != count:
+        sys.exit(f"web-qt.sh: {path} is not as expected: {old!r}")
+    open(path, "w", encoding="utf-8").write(text.replace(old, new))
+wasm = "src/plugins/platforms/wasm"
+change(f"{wasm}/CMakeLists.txt", '    "${QtBase_SOURCE_DIR}/src/3rdparty/wasm/Vera.ttf"\n', "")
+change(f"{wasm}/CMakeLists.txt", '    "${QtBase_SOURCE_DIR}/src/3rdparty/wasm/DejaVuSansMono.ttf"\n', "")
+# The faces are loaded until the first one missing: go on past it.
+change(f"{wasm}/qwasmfontdatabase.cpp", "            break;\n", "            continue;\n")
+widgets = f"{src}/src/widgets/CMakeLists.txt"
+text = open(widgets, encoding="utf-8").read()
+kept = re.compile(r'"styles/images/(titlebar-[a-z]+-\d+|fusion_groupbox)\.png"')
+def keep(m):
+    lines = [l for l in m.group(2).splitlines(True) if kept.search(l)]
+    return m.group(1) + "".join(lines) + m.group(3)
+text, n = re.subn(r'(set\(qstyle_resource_files\n)(.*?)(\))', keep, text, flags=re.S)
+if n != 1:
+    sys.exit("web-qt.sh: the style's pictures are not listed as expected")
+# The Mac style's pictures go with their list.
+text, n = re.subn(r'\n *set\(qstyle1_resource_files\n.*?\)\n\s*qt_internal_add_resource\(Widgets "qstyle1".*?\n\s*\)\n',
+                  "\n", text, flags=re.S)
+if n != 1:
+    sys.exit("web-qt.sh: the Mac style's pictures are not listed as expected")
+open(widgets, "w", encoding="utf-8").write(text)
+# Two private headers had QHash only through headers of what is left out.
+for header in ("src/widgets/styles/qcommonstyle_p.h", "src/widgets/styles/qpixmapstyle_p_p.h"):
+    change(header, "QT_BEGIN_NAMESPACE\n", "#include <QtCore/qhash.h>\n\nQT_BEGIN_NAMESPACE\n")
+change("src/3rdparty/harfbuzz-ng/src/hb.hh", "#define HB_FUNC __PRETTY_FUNCTION__\n", '#define HB_FUNC ""\n')
+# Nor its parts for fonts of other kinds (Apple's tables, CFF outlines,
+# colour, bitmaps, mathematics) and for debugging: the faces are TrueType.
+lean = "".join(f"#define HB_NO_{part}\n" for part in (
+    "AAT", "CFF", "COLOR", "BITMAP", "MATH", "META", "STYLE", "NAME", "OT_FONT_GLYPH_NAMES", "DRAW",
+    "LAYOUT_UNUSED", "BUFFER_SERIALIZE", "BUFFER_MESSAGE", "BUFFER_VERIFY", "GETENV", "MMAP", "OPEN"))
+change("src/3rdparty/harfbuzz-ng/src/hb-config.hh", "#define HB_CONFIG_HH\n", "#define HB_CONFIG_HH\n" + lean + "#define HB_NDEBUG\n")
+PY
+}
+want="qt6-base $qt_version; $qt_same_everywhere; emscripten $emversion; ${options[*]}; $(declare -f qt_adapt | sha256sum | cut -c1-16) $(cat "$top/packaging/web/qt-face.unicodes")"
 # Qt's CMake looks for an emsdk layout ($EMSDK/.emscripten naming the root,
 # emcc under it): a small one in the cache points at Debian's emcc.
 export EMSDK=$cache/emsdk

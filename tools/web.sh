@@ -23,6 +23,10 @@ export EMSCRIPTEN=/usr/share/emscripten
 # The picture generator runs at build time, on this machine.
 cmake --preset default -DMORVAST_WERROR="${MORVAST_WERROR:-OFF}" >/dev/null
 cmake --build --preset default --target morvast-artgen -j"$(nproc)" >/dev/null
+# A build folder made with another web Qt would go on finding that one.
+if [ -f build-web/CMakeCache.txt ] && ! grep -q "^Qt6_DIR:PATH=$qt/lib/cmake/Qt6\$" build-web/CMakeCache.txt; then
+    rm -rf build-web/CMakeCache.txt build-web/CMakeFiles
+fi
 cmake --preset web -DMORVAST_WERROR="${MORVAST_WERROR:-OFF}" >/dev/null
 cmake --build --preset web -j"$(nproc)"
 
@@ -67,13 +71,16 @@ install -m644 /usr/share/doc/emscripten/copyright "$lic/Emscripten-copyright.txt
     echo "it under the licences in Qt/. It was built from Debian's source package:"
     echo "  $(head -n 1 "$qt/share/morvast/source.txt")"
     echo "  (apt-get source qt6-base=VERSION, with a deb-src line for Debian 12)"
-    echo "with Debian's emscripten $(dpkg-query -W -f='${Version}' emscripten) and the options:"
+    echo "changed before it was built as tools/web-qt.sh (qt_adapt) changes it: its DejaVu"
+    echo "Sans cut down to Latin and Cyrillic, its two other faces and the style's pictures"
+    echo "but the title bar's left out, and HarfBuzz without its debugging names and its parts"
+    echo "for fonts of other kinds; with Debian's emscripten $(dpkg-query -W -f='${Version}' emscripten) and the options:"
     tail -n 1 "$qt/share/morvast/source.txt" | tr ' ' '\n' | sed 's/^/  /'
     echo "The game is linked statically: its object files are built from its source with"
     echo "tools/web.sh, so you may link it again with your own build of the same Qt."
     echo
     echo "The Liberation fonts 1.07 (Sans Bold; Serif Regular, Bold and Bold Italic),"
-    echo "cut down to Latin and Cyrillic, are under the GNU General Public License,"
+    echo "cut down to the characters of the game's texts, are under the GNU General Public License,"
     echo "version 2, with the font exceptions (Liberation-fonts-copyright.txt)."
     echo
     echo "Emscripten's runtime and its C and C++ libraries (musl, libc++, libc++abi) are"

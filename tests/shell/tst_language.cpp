@@ -110,6 +110,57 @@ private slots:
 
     // A collection written in any language is the same file, byte for byte, and
     // a player's name, card names included, is never translated.
+    // In a browser the controls and message boxes are drawn in Qt's face cut
+    // down to a list of characters: a text with one outside it would be
+    // drawn in boxes there.
+    void everyTextIsInQtsWebFace_data()
+    {
+        QTest::addColumn<QString>("catalogue");
+        const QDir translations(QStringLiteral(TEST_SOURCE_DIR "/../translations"));
+        const QStringList files = translations.entryList({QStringLiteral("*.ts")});
+        QVERIFY(!files.isEmpty());
+        for (const QString &file : files)
+            QTest::newRow(qPrintable(file)) << translations.filePath(file);
+    }
+    void everyTextIsInQtsWebFace()
+    {
+        QFETCH(QString, catalogue);
+        QFile list(QStringLiteral(TEST_SOURCE_DIR "/../packaging/web/qt-face.unicodes"));
+        QVERIFY(list.open(QIODevice::ReadOnly));
+        QList<std::pair<char32_t, char32_t>> kept;
+        for (const QByteArray &range : list.readAll().trimmed().split(',')) {
+            const QList<QByteArray> ends = range.mid(2).split('-');
+            kept.append({ends.first().toUInt(nullptr, 16), ends.last().toUInt(nullptr, 16)});
+            QVERIFY2(kept.last().first > 0 && kept.last().first <= kept.last().second, range.constData());
+        }
+        QFile file(catalogue);
+        QVERIFY(file.open(QIODevice::ReadOnly));
+        QXmlStreamReader xml(&file);
+        int texts = 0;
+        while (!xml.atEnd()) {
+            if (xml.readNext() != QXmlStreamReader::StartElement)
+                continue;
+            const QStringView tag = xml.name();
+            if (tag != u"source" && tag != u"translation" && tag != u"numerusform")
+                continue;
+            // The rules are rich text: their markup is never drawn.
+            QString text = xml.readElementText(QXmlStreamReader::IncludeChildElements);
+            text.remove(QRegularExpression(QStringLiteral("<[^>]*>")));
+            text.replace(QStringLiteral("&nbsp;"), QStringLiteral(" ")).replace(QStringLiteral("&amp;"), QStringLiteral("&"));
+            ++texts;
+            for (char32_t c : text.toUcs4()) {
+                if (c == u'\n' || c == u'\t')
+                    continue;
+                const bool inFaces = std::any_of(kept.cbegin(), kept.cend(), [c](auto r) {
+                    return r.first <= c && c <= r.second;
+                });
+                QVERIFY2(inFaces, qPrintable(QStringLiteral("U+%1 in: %2").arg(uint(c), 4, 16, QLatin1Char('0')).arg(text)));
+            }
+        }
+        QVERIFY2(!xml.hasError(), qPrintable(xml.errorString()));
+        QVERIFY(texts > 0);
+    }
+
     void saveFilesDoNotDependOnTheLanguage_data()
     {
         QTest::addColumn<QString>("name");
