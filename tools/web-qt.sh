@@ -48,14 +48,15 @@ options+=("${qt_unused[@]}")
 # What the first visit downloads is mostly Qt's own, and some of it no screen
 # draws. Of its three faces only DejaVu Sans is drawn (the face of the
 # game's controls and of what a player types), so it is cut down to Latin
-# and Cyrillic (packaging/web/qt-face.unicodes) and the other two are left out; of the style's pictures only the
+# and Cyrillic (packaging/web/qt-face.unicodes), checked to draw and lay
+# them out as the whole face does, and the other two are left out; of the style's pictures only the
 # title bar's are kept; HarfBuzz's function names, used by its debug traces
 # alone, are left out, and so are its parts that these faces never use.
 qt_adapt() {
     local src=$1
     pyftsubset "$src/src/3rdparty/wasm/DejaVuSans.ttf" --output-file="$src/DejaVuSans.ttf" \
-        --unicodes="$(cat "$top/packaging/web/qt-face.unicodes")" --layout-features='*' \
-        --name-IDs='*' --name-languages='*' --legacy-kern --notdef-outline --glyph-names
+        --unicodes="$(cat "$top/packaging/web/qt-face.unicodes")" --layout-features='*' --notdef-outline
+    "$top/tools/face-check.py" "$src/src/3rdparty/wasm/DejaVuSans.ttf" "$src/DejaVuSans.ttf" "$top"/translations/*.ts
     mv "$src/DejaVuSans.ttf" "$src/src/3rdparty/wasm/DejaVuSans.ttf"
     python3 - "$src" <<'PY'
 import re, sys
