@@ -100,8 +100,9 @@ try {
     // Every screen's texts fit, in every language, as the browser draws the
     // faces the page carries; the probe beside the overflow's measures them.
     const fit = await browser.openPage(new URL('morvast-fit-probe.html', probe).href);
-    await fit.until("typeof qtLoader !== 'undefined' && qtLoader.status === 'Exited'", 120000, 'the fit probe to end');
-    const fitCode = await fit.eval('qtLoader.exitCode');
+    await fit.until("window.morvastFitEnd !== undefined || (typeof qtLoader !== 'undefined' && qtLoader.status === 'Exited')",
+                    120000, 'the fit probe to end');
+    const fitCode = await fit.eval("window.morvastFitEnd ?? `crashed: ${qtLoader.exitText}`");
     const measured = fit.console.filter((l) => /^(fit |[a-z]+: )/.test(l)).join('\n');
     check(fitCode === 3, `texts do not fit in the browser (${fitCode}):\n${measured}`);
     if (engine !== 'webkit')
