@@ -48,24 +48,30 @@ options+=("${qt_unused[@]}")
 # What the first visit downloads is mostly Qt's own, and some of it no screen
 # draws. Of its three faces only DejaVu Sans is drawn (the face of the
 # game's controls and of what a player types), so it is cut down to Latin
-# and Cyrillic (packaging/web/qt-face.unicodes), checked to draw and lay
-# them out as the whole face does, and the other two are left out; of the style's pictures only the
-# title bar's are kept; HarfBuzz's function names, used by its debug traces
-# alone, are left out, and so are its parts that these faces never use.
+# and Cyrillic (packaging/web/qt-face.unicodes), checked to draw and lay them
+# out as the whole face does, and the other two are left out; of the style's
+# pictures only the title bar's are kept; HarfBuzz's function names, used by
+# its debug traces alone, are left out, and so are its parts that these faces
+# never use. The changes are written for Debian 12's Qt 6.4, where a source
+# not as expected fails the build; another Qt keeps what does not match.
 qt_adapt() {
     local src=$1
     pyftsubset "$src/src/3rdparty/wasm/DejaVuSans.ttf" --output-file="$src/DejaVuSans.ttf" \
         --unicodes="$(cat "$top/packaging/web/qt-face.unicodes")" --layout-features='*' --notdef-outline
     "$top/tools/face-check.py" "$src/src/3rdparty/wasm/DejaVuSans.ttf" "$src/DejaVuSans.ttf" "$top"/translations/*.ts
     mv "$src/DejaVuSans.ttf" "$src/src/3rdparty/wasm/DejaVuSans.ttf"
-    python3 - "$src" <<'PY'
+    python3 - "$src" "$([[ $qt_version == 6.4.* ]] && echo strict)" <<'PY'
 import re, sys
-src = sys.argv[1]
+src, strict = sys.argv[1], sys.argv[2] == "strict"
+def unexpected(what):
+    if strict:
+        sys.exit(f"web-qt.sh: not as expected: {what}")
+    print(f"web-qt.sh: left as it is: {what}", file=sys.stderr)
 def change(path, old, new, count=1):
     path = f"{src}/{path}"
     text = open(path, encoding="utf-8").read()
     if text.count(old) != count:
-        sys.exit(f"web-qt.sh: {path} is not as expected: {old!r}")
+        return unexpected(f"{path}: {old!r}")
     open(path, "w", encoding="utf-8").write(text.replace(old, new))
 wasm = "src/plugins/platforms/wasm"
 change(f"{wasm}/CMakeLists.txt", '    "${QtBase_SOURCE_DIR}/src/3rdparty/wasm/Vera.ttf"\n', "")
@@ -78,14 +84,18 @@ kept = re.compile(r'"styles/images/(titlebar-[a-z]+-\d+|fusion_groupbox)\.png"')
 def keep(m):
     lines = [l for l in m.group(2).splitlines(True) if kept.search(l)]
     return m.group(1) + "".join(lines) + m.group(3)
-text, n = re.subn(r'(set\(qstyle_resource_files\n)(.*?)(\))', keep, text, flags=re.S)
+changed, n = re.subn(r'(set\(qstyle_resource_files\n)(.*?)(\))', keep, text, flags=re.S)
 if n != 1:
-    sys.exit("web-qt.sh: the style's pictures are not listed as expected")
+    unexpected("the style's pictures' list")
+else:
+    text = changed
 # The Mac style's pictures go with their list.
-text, n = re.subn(r'\n *set\(qstyle1_resource_files\n.*?\)\n\s*qt_internal_add_resource\(Widgets "qstyle1".*?\n\s*\)\n',
-                  "\n", text, flags=re.S)
+changed, n = re.subn(r'\n *set\(qstyle1_resource_files\n.*?\)\n\s*qt_internal_add_resource\(Widgets "qstyle1".*?\n\s*\)\n',
+                     "\n", text, flags=re.S)
 if n != 1:
-    sys.exit("web-qt.sh: the Mac style's pictures are not listed as expected")
+    unexpected("the Mac style's pictures' list")
+else:
+    text = changed
 open(widgets, "w", encoding="utf-8").write(text)
 # Two private headers had QHash only through headers of what is left out.
 for header in ("src/widgets/styles/qcommonstyle_p.h", "src/widgets/styles/qpixmapstyle_p_p.h"):
