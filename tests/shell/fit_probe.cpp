@@ -15,6 +15,13 @@
 #include "shell/application.h"
 #include "shell/look.h"
 
+#ifdef __EMSCRIPTEN__
+// In a browser the end is told to the page, and the probe stays: Qt's loader
+// makes exit() return into the code after it, which traps, and under load the
+// loader heard that crash before the exit's code.
+EM_JS(void, tellThePage, (int code), { window.morvastFitEnd = code; });
+#endif
+
 int main(int argc, char **argv)
 {
     Application app(argc, argv);
@@ -30,10 +37,7 @@ int main(int argc, char **argv)
         }
         std::fflush(stdout);
 #ifdef __EMSCRIPTEN__
-        // In a browser the end is told to the page, and the probe stays: Qt's
-        // loader makes exit() return into the code after it, which traps, and
-        // under load the loader heard that crash before the exit's code.
-        EM_ASM({ window.morvastFitEnd = $0; }, cut ? 1 : 3);
+        tellThePage(cut ? 1 : 3);
 #else
         std::exit(cut ? 1 : 3);
 #endif
