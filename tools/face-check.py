@@ -8,7 +8,10 @@
 # included. Fails, naming the first differences, when anything differs.
 #   face-check.py WHOLE CUT CATALOGUE...
 # Debian's python3 (fontTools) and HarfBuzz's library, as Qt's own.
-import ctypes as C, html, re, sys
+import ctypes as C, sys
+
+sys.dont_write_bytecode = True  # nothing written into the source tree
+import catalogue_texts  # noqa: E402
 from fontTools.pens.recordingPen import DecomposingRecordingPen
 from fontTools.ttLib import TTFont
 
@@ -73,13 +76,8 @@ def shaper(path, font, glyphs):
         return laid
     return shape
 
-texts = set()
-for catalogue in catalogues:
-    content = open(catalogue, encoding="utf-8").read()
-    for _, body in re.findall(r"<(source|translation|numerusform)[^>]*>(.*?)</\1>", content, flags=re.S):
-        for line in html.unescape(re.sub(r"<[^>]+>", "", html.unescape(body))).split("\n"):
-            if line.strip() and all(ord(c) in map_cut for c in line):
-                texts.add(line)
+texts = {line for text in catalogue_texts.texts(catalogues) for line in text.split("\n")
+         if line.strip() and all(ord(c) in map_cut for c in line)}
 if not texts:
     faults.append("no text of the catalogues to lay out")
 texts.update(a + b for a in kept for b in kept)

@@ -6,15 +6,16 @@
 # game's texts in every catalogue and in its source. A player's name is
 # typed in Qt's face, never in these.
 #   face-text.py OUT SOURCE_DIR
-import html, pathlib, re, sys
+import pathlib, sys
+
+sys.dont_write_bytecode = True  # nothing written into the source tree
+from catalogue_texts import texts  # noqa: E402
 
 out, top = pathlib.Path(sys.argv[1]), pathlib.Path(sys.argv[2])
 chars = {chr(c) for c in range(0x20, 0x7F)}
-for ts in sorted(top.glob("translations/*.ts")):
-    text = ts.read_text(encoding="utf-8")
-    for _, body in re.findall(r"<(source|translation|numerusform)[^>]*>(.*?)</\1>", text, flags=re.S):
-        chars.update(html.unescape(re.sub(r"<[^>]+>", "", html.unescape(body))))
-for source in sorted(top.glob("src/**/*.[ch]pp")) + sorted(top.glob("src/**/*.h")):
+for text in texts(sorted(top.glob("translations/*.ts"))):
+    chars.update(text)
+for source in sorted(top.glob("src/**/*.cpp")) + sorted(top.glob("src/**/*.h")):
     chars.update(c for c in source.read_text(encoding="utf-8") if ord(c) > 0x7F)
 chars -= set("\n\r\t")
 if len(chars) < 0x7F - 0x20 + 33:

@@ -108,8 +108,6 @@ private slots:
         QCOMPARE(Language::inEveryLanguage("Registration", RegPromptText).size(), Language::shipped().size());
     }
 
-    // A collection written in any language is the same file, byte for byte, and
-    // a player's name, card names included, is never translated.
     // In a browser the controls and message boxes are drawn in Qt's face cut
     // down to a list of characters: a text with one outside it would be
     // drawn in boxes there.
@@ -161,6 +159,8 @@ private slots:
         QVERIFY(texts > 0);
     }
 
+    // A collection written in any language is the same file, byte for byte, and
+    // a player's name, card names included, is never translated.
     void saveFilesDoNotDependOnTheLanguage_data()
     {
         QTest::addColumn<QString>("name");
