@@ -7,6 +7,7 @@
 #include <QFileInfo>
 
 #include "savefile.h"
+#include "../folder.h"
 #include "../shell/language.h"
 
 namespace {
@@ -75,8 +76,8 @@ Listing listPlayers()
     if (!l.error.isEmpty())
         return l;
     // Hidden files too: a name may begin with a dot.
-    const QStringList files = QDir(saveFolder()).entryList(
-        {QStringLiteral("*.sav")}, QDir::Files | QDir::Hidden | QDir::CaseSensitive, QDir::Name);
+    const QStringList files = entriesNamed(QDir(saveFolder()), {}, u".sav",
+                                           QDir::Files | QDir::Hidden | QDir::CaseSensitive, QDir::Name);
     l.names = playersFromFiles(files);
     return l;
 }

@@ -9,6 +9,8 @@
 #include <QTranslator>
 #include <memory>
 
+#include "../folder.h"
+
 namespace {
 
 const QString Catalogues = QStringLiteral(":/i18n");
@@ -51,7 +53,7 @@ namespace Language {
 QStringList shipped()
 {
     QStringList languages{Own};
-    const QStringList files = QDir(Catalogues).entryList({Prefix + QStringLiteral("*.qm")}, QDir::Files, QDir::Name);
+    const QStringList files = entriesNamed(QDir(Catalogues), Prefix, u".qm", QDir::Files, QDir::Name);
     for (const QString &f : files) {
         const QString language = f.mid(Prefix.size()).chopped(3);
         if (!languages.contains(language))

@@ -2,6 +2,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "look.h"
 
+#include "../folder.h"
 #include "../platform.h"
 
 #include <QApplication>
@@ -124,7 +125,7 @@ void tellFocus(QWidget *widget, int row)
 bool useCarriedFonts()
 {
     const QDir carried(QStringLiteral(":/fonts"));
-    const QStringList files = carried.entryList({QStringLiteral("*.ttf")}, QDir::Files);
+    const QStringList files = entriesNamed(carried, {}, u".ttf", QDir::Files);
     if (files.isEmpty())
         return false;
     for (const QString &f : files)

@@ -95,10 +95,13 @@ ScreenWindow *ScreenModel::window(ScreenId id)
     screen->setObjectName(name);
     auto *w = new ScreenWindow;
     w->setObjectName(name + QStringLiteral("Window"));
+    // Into the area while it is empty: the area gives each window its parent
+    // again, which an added window's every control would hear once more
+    // (about 10 ms of a browser's start). Every screen centres itself after.
+    area_->addSubWindow(w);
     w->setWidget(screen);
     w->setWindowTitle(screen->windowTitle());
     w->setAttribute(Qt::WA_DeleteOnClose);
-    area_->addSubWindow(w);
     w->hide();
     w->adjustSize();
     w->setFixedSize(w->sizeHint());
