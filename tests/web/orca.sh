@@ -71,8 +71,12 @@ esac
 # The browser's window up and in focus (Orca names it only if it heard the
 # window come, which in English Firefox it once did not).
 declare -A browser=([firefox]='Firefox' [chromium]='Chromium')
-timeout 240 xdotool search --sync --onlyvisible --name "${browser[$engine]}" windowactivate --sync >/dev/null 2>&1 ||
+if ! timeout 240 xdotool search --sync --onlyvisible --name "${browser[$engine]}" windowactivate --sync >/dev/null 2>&1; then
+    # What the browser said of it, and whether it still runs.
+    kill -0 "$pid" 2>/dev/null && echo "web: orca, $engine: the browser runs" || echo "web: orca, $engine: the browser has ended"
+    tail -n 40 "$work/browser.log" || true
     fail "the browser's window never came"
+fi
 orca_quiet
 # The address typed where the browser put the focus for it.
 orca_mark
