@@ -171,6 +171,21 @@ function secondTab() {
                         'стёрли бы друг у друга новых игроков. Закройте ту вкладку, чтобы играть здесь.'));
 }
 
+// The game's storage opened once while its code compiles, and let go: a
+// site's first open of the browser's storage takes some 5 ms, which the
+// game's own open then does not wait for. A store that is not there yet is
+// not made here (its making is refused): the game makes it, as it always has.
+function wakeTheStorage() {
+  try {
+    const request = indexedDB.open('/save');
+    request.onupgradeneeded = () => request.transaction.abort();
+    request.onsuccess = () => request.result.close();
+    request.onerror = (e) => e.preventDefault();
+  } catch {
+    // The game's own open says what is wrong.
+  }
+}
+
 // The lock first: a tab that does not hold it changes nothing of the site
 // (a newer version is taken only by the tab that will run it). Taking that
 // version reloads the page, which lets the lock go; the new page takes it
@@ -185,6 +200,7 @@ async function begin() {
             'могли бы стереть друг у друга новых игроков, поэтому игра не запущена.', err));
     return;
   }
+  wakeTheStorage();
   // Refused at first, this tab now holds it: the other tab has closed.
   $('stopped').hidden = true;
   $('loading').hidden = false;
