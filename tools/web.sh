@@ -47,14 +47,10 @@ for ts in translations/morvast_*.ts; do
 done
 install -D -m644 -t "$site/page" packaging/web/page/*.js
 install -m644 "$out/src/morvast.js" "$out/src/morvast.wasm" "$out/src/qtloader.js" "$out"/cards-*.rcc "$site/"
-# Qt's loader takes the module that the page began compiling as it came,
-# and the script it ran (index.html), as its own compile and evaluation
-# would: it starts only once the page's scripts have taken the lock, long
-# after the files have come.
-perl -0pi -e '
-    s/(var wasmModulePromise = )(fetchCompileWasm\(applicationName \+ "\.wasm"\))\.then\(/$1(config.compiledWasm\n            ? (self.loaderSubState = "Downloading\/Compiling", setStatus("Loading"), config.compiledWasm)\n            : $2).then(/ or die "web: qtloader.js is not the loader this site changes (its compile)\n";
-    s/(var emscriptenModuleSourcePromise = )(fetchText\(applicationName \+ "\.js"\))\.then\(/$1(config.appScript || $2).then(/ or die "web: qtloader.js is not the loader this site changes (its script)\n";
-    s/( +)(eval\(emscriptenModuleSource\);)/$1if (!config.appScript)\n$1    $2/ or die "web: qtloader.js is not the loader this site changes (its evaluation)\n"' "$site/qtloader.js"
+# Qt's loader takes the module that the page began compiling as it came
+# (index.html), as its own compile would: it starts only once the page's
+# scripts have taken the lock, long after the file has come.
+perl -0pi -e 's/(var wasmModulePromise = )(fetchCompileWasm\(applicationName \+ "\.wasm"\))\.then\(/$1(config.compiledWasm\n            ? (self.loaderSubState = "Downloading\/Compiling", setStatus("Loading"), config.compiledWasm)\n            : $2).then(/ or die "web: qtloader.js is not the loader this site changes\n"' "$site/qtloader.js"
 install -m644 "$out/icons/morvast-64.png" "$site/morvast.png"
 # The installed app's icons, drawn from the same design.
 art=$(mktemp -d)
@@ -85,8 +81,7 @@ install -m644 /usr/share/doc/emscripten/copyright "$lic/Emscripten-copyright.txt
     echo "for fonts of other kinds; with Debian's emscripten $(dpkg-query -W -f='${Version}' emscripten) and the options:"
     tail -n 1 "$qt/share/morvast/source.txt" | tr ' ' '\n' | sed 's/^/  /'
     echo "Its loader, qtloader.js, is changed as tools/web.sh changes it: it takes the"
-    echo "module that the page has compiled (config.compiledWasm) and the script it has run"
-    echo "(config.appScript) instead of compiling and evaluating its own."
+    echo "module that the page has compiled (config.compiledWasm) instead of compiling its own."
     echo "The game is linked statically: its object files are built from its source with"
     echo "tools/web.sh, so you may link it again with your own build of the same Qt."
     echo
