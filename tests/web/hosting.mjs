@@ -164,7 +164,8 @@ const cases = [
   }],
   // A start that fails says so, from the failure itself.
   ...[['qtloader.js', 'Qt\'s loader is missing', 'qtloader.js'],
-      ['morvast.wasm', 'the game\'s WebAssembly is missing', '404']].map(([file, what, says]) => [what, async (browser) => {
+      ['morvast.wasm', 'the game\'s WebAssembly is missing', '404'],
+      ['morvast.js', 'the game\'s script is missing', '404 Not Found']].map(([file, what, says]) => [what, async (browser) => {
     server.missing.add(`/start/${file}`);
     const page = await browser.openPage(server.url('/start/'));
     await refusedStart(page, what, says);
