@@ -9,12 +9,13 @@
 // missing, a module of the page missing, answered with the host's page or
 // lost with the link, the browser's storage failing as the players load;
 // each ends in the page's message and "Попробовать снова", which starts the
-// game once the fault is gone. Screenshots go to OUT.
+// game once the fault is gone. A browser without WebGL is told the game
+// cannot run there. Screenshots go to OUT.
 //   node hosting.mjs SITE OUT [CASE...]   (CASE: the cases whose names hold it; all by default)
 import { appendFileSync, cpSync, mkdirSync, rmSync } from 'node:fs';
 import { join } from 'node:path';
 import { launch } from './driver/chromium.mjs';
-import { Screen, anotherBuild, check, runCases, same, shot as shotIn, started, step, stored, waitScreen } from './game.mjs';
+import { Screen, anotherBuild, check, runCases, same, shot as shotIn, sleep, started, step, stored, waitScreen } from './game.mjs';
 import { serve } from './server.mjs';
 
 const [siteDir, out, ...only] = process.argv.slice(2);
@@ -190,6 +191,36 @@ const cases = [
     await page.send('Network.setBlockedURLs', { urls: [] });
     await tryAgain(page);
   }]),
+  // A browser that gives no WebGL (a GPU it refuses, a setting): the page
+  // says the game cannot run here, and offers no try again; the game's code
+  // never runs. Qt's loader asks once and keeps the answer.
+  ['a browser without WebGL', async (browser) => {
+    const page = await browser.openPage();
+    await page.send('Page.addScriptToEvaluateOnNewDocument', { source: `(() => {
+      const getContext = HTMLCanvasElement.prototype.getContext;
+      window.webglAsked = 0;
+      HTMLCanvasElement.prototype.getContext = function (kind, ...a) {
+        if (/webgl/.test(kind)) {
+          ++window.webglAsked;
+          return null;
+        }
+        return getContext.call(this, kind, ...a);
+      };
+    })()` });
+    await page.go(server.url('/start/'));
+    await page.until("!document.getElementById('stopped').hidden", 60000, 'the page to say that WebGL is missing');
+    await sleep(500);
+    const [text, again, loading, ran] = await page.eval(`[document.getElementById('stoptext').textContent,
+      !document.getElementById('restart').hidden, !document.getElementById('loading').hidden,
+      performance.getEntriesByName('morvast-prerun').length]`);
+    check(text === 'Этот браузер не может запустить игру: нужны WebAssembly и WebGL.' && !again && !loading && !ran,
+          `without WebGL: "${text}", try again ${again}, loading ${loading}, the game ran ${ran}`);
+    // Both kinds of WebGL asked for, once.
+    const asked = await page.eval('window.webglAsked');
+    check(asked === 2, `without WebGL, the loader asked for a graphics context ${asked} times`);
+    step(`without WebGL: "${text}"`);
+    await shot(page, 'no-webgl');
+  }],
   ['the storage fails as the players load', async (browser) => {
     let page = await browser.openPage(server.url('/start/'));
     await started(page);
