@@ -51,10 +51,6 @@ install -m644 "$out/src/morvast.js" "$out/src/morvast.wasm" "$out/src/qtloader.j
 # (index.html), as its own compile would: it starts only once the page's
 # scripts have taken the lock, long after the file has come.
 perl -0pi -e 's/(var wasmModulePromise = )(fetchCompileWasm\(applicationName \+ "\.wasm"\))\.then\(/$1(config.compiledWasm\n            ? (self.loaderSubState = "Downloading\/Compiling", setStatus("Loading"), config.compiledWasm)\n            : $2).then(/ or die "web: qtloader.js is not the loader this site changes\n"' "$site/qtloader.js"
-# It also asks once whether the browser draws with WebGL: it asked four
-# times, and each asking makes a graphics context (some 5 ms of the page's
-# thread while the game's start waits for it).
-perl -0pi -e 's/(    function webGLSupported\(\) \{\n)/    var webGLKnown;\n$1        if (webGLKnown !== undefined)\n            return webGLKnown;\n/ and s/return (!!\(window\.WebGLRenderingContext && )/return webGLKnown = $1/ and s/(        \} catch \(e\) \{\n            return )false;/$1webGLKnown = false;/ or die "web: qtloader.js is not the loader this site changes\n"' "$site/qtloader.js"
 install -m644 "$out/icons/morvast-64.png" "$site/morvast.png"
 # The installed app's icons, drawn from the same design.
 art=$(mktemp -d)
@@ -85,8 +81,7 @@ install -m644 /usr/share/doc/emscripten/copyright "$lic/Emscripten-copyright.txt
     echo "for fonts of other kinds; with Debian's emscripten $(dpkg-query -W -f='${Version}' emscripten) and the options:"
     tail -n 1 "$qt/share/morvast/source.txt" | tr ' ' '\n' | sed 's/^/  /'
     echo "Its loader, qtloader.js, is changed as tools/web.sh changes it: it takes the"
-    echo "module that the page has compiled (config.compiledWasm) instead of compiling its own,"
-    echo "and keeps its answer to whether the browser has WebGL instead of asking again."
+    echo "module that the page has compiled (config.compiledWasm) instead of compiling its own."
     echo "The game is linked statically: its object files are built from its source with"
     echo "tools/web.sh, so you may link it again with your own build of the same Qt."
     echo
