@@ -2,7 +2,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // A player's file moved out of the browser (downloaded) and into it
 // (uploaded), through the bar.
-import { game } from './game.js';
+import { Folder, game } from './game.js';
 import { note } from './notes.js';
 import { listPlayers } from './players.js';
 import { tr } from './texts.js';
@@ -15,7 +15,7 @@ function download() {
     return;
   let bytes;
   try {
-    bytes = game.module.FS.readFile('/save/' + name + '.sav');
+    bytes = game.module.FS.readFile(`${Folder}/${name}.sav`);
   } catch (e) {
     note(tr('Не удалось прочитать файл игрока «%1»: %2.', name, e), true);
     return;

@@ -7,7 +7,7 @@
 // a module of the page fails to come.
 import './fit.js';
 import './files.js';
-import { game } from './game.js';
+import { Folder, game } from './game.js';
 import { askToKeep, checkKeeping } from './keeping.js';
 import { hearKeyboard } from './keyboard.js';
 import './languages.js';
@@ -177,7 +177,7 @@ function secondTab() {
 // not made here (its making is refused): the game makes it, as it always has.
 function wakeTheStorage() {
   try {
-    const request = indexedDB.open('/save');
+    const request = indexedDB.open(Folder);
     request.onupgradeneeded = () => request.transaction.abort();
     request.onsuccess = () => request.result.close();
     request.onerror = (e) => e.preventDefault();

@@ -2,7 +2,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The players whose collections are in this browser, listed in the bar as
 // the game keeps them.
-import { game } from './game.js';
+import { Folder, game } from './game.js';
 
 const $ = (id) => document.getElementById(id);
 
@@ -12,7 +12,7 @@ export function listPlayers() {
   select.textContent = '';
   if (!game.module)
     return;
-  const names = game.module.FS.readdir('/save').filter((f) => f.endsWith('.sav') && f.length > 4)
+  const names = game.module.FS.readdir(Folder).filter((f) => f.endsWith('.sav') && f.length > 4)
     .map((f) => f.slice(0, -4)).sort();
   for (const name of names) {
     const option = document.createElement('option');
