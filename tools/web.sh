@@ -51,6 +51,19 @@ install -m644 "$out/src/morvast.js" "$out/src/morvast.wasm" "$out/src/qtloader.j
 # (index.html), as its own compile would: it starts only once the page's
 # scripts have taken the lock, long after the file has come.
 perl -0pi -e 's/(var wasmModulePromise = )(fetchCompileWasm\(applicationName \+ "\.wasm"\))\.then\(/$1(config.compiledWasm\n            ? (self.loaderSubState = "Downloading\/Compiling", setStatus("Loading"), config.compiledWasm)\n            : $2).then(/ or die "web: qtloader.js is not the loader this site changes\n"' "$site/qtloader.js"
+# It also takes the runtime's script that the page's head fetched with the
+# module (config.moduleSource), and starts that runtime as soon as its script
+# has come, as Emscripten's own start does: only the module's instance waits
+# for the compile, which the runtime's parse and first run (some 10 ms of the
+# page's thread) had waited for.
+perl -0pi -e '
+    s/(    function fetchResource\(filePath\) \{\n        var fullPath = config\.path \+ filePath;\n        return fetch\(fullPath\)\.then\()function\(response\) \{\n(            if \(!response\.ok\) \{\n.*?\n            \}\n)        \}\);\n    \}\n/    function responded(response) {\n$2    }\n\n$1responded);\n    }\n/s
+    and s/(var emscriptenModuleSourcePromise = )(fetchText\(applicationName \+ "\.js"\))\.then\(/$1(config.moduleSource\n            ? config.moduleSource.then(responded).then(function(response) { return response.text(); })\n            : $2).then(/
+    and s/(\n            )(wasmModule = module;\n)/$1return $2/
+    and s/        \/\/ Wait for all resources ready\n        Promise\.all\(\[emscriptenModuleSourcePromise, wasmModulePromise\]\)\.then\(function\(\)\{\n            completeLoadEmscriptenModule\(applicationName, emscriptenModuleSource, wasmModule\);/        \/\/ The runtime starts once its script has come; its instance waits for the module.\n        wasmModulePromise.catch(function() {});\n        emscriptenModuleSourcePromise.then(function(){\n            completeLoadEmscriptenModule(applicationName, emscriptenModuleSource, wasmModulePromise);/
+    and s/(function completeLoadEmscriptenModule\(applicationName, emscriptenModuleSource, )wasmModule\)/$1wasmModulePromise)/
+    and s/            WebAssembly\.instantiate\(wasmModule, imports\)\.then\(function\(instance\) \{\n                successCallback\(instance, wasmModule\);\n/            wasmModulePromise.then(function(wasmModule) {\n                return WebAssembly.instantiate(wasmModule, imports).then(function(instance) {\n                    return [instance, wasmModule];\n                });\n            }).then(function(instantiated) {\n                successCallback(instantiated[0], instantiated[1]);\n/
+    or die "web: qtloader.js is not the loader this site changes\n"' "$site/qtloader.js"
 install -m644 "$out/icons/morvast-64.png" "$site/morvast.png"
 # The installed app's icons, drawn from the same design.
 art=$(mktemp -d)
@@ -81,7 +94,9 @@ install -m644 /usr/share/doc/emscripten/copyright "$lic/Emscripten-copyright.txt
     echo "for fonts of other kinds; with Debian's emscripten $(dpkg-query -W -f='${Version}' emscripten) and the options:"
     tail -n 1 "$qt/share/morvast/source.txt" | tr ' ' '\n' | sed 's/^/  /'
     echo "Its loader, qtloader.js, is changed as tools/web.sh changes it: it takes the"
-    echo "module that the page has compiled (config.compiledWasm) instead of compiling its own."
+    echo "module that the page has compiled (config.compiledWasm) instead of compiling its own,"
+    echo "and the runtime's script that the page has fetched (config.moduleSource), which it"
+    echo "starts without waiting for the module's compile."
     echo "The game is linked statically: its object files are built from its source with"
     echo "tools/web.sh, so you may link it again with your own build of the same Qt."
     echo

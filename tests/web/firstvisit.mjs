@@ -5,9 +5,10 @@
 // "not modified" as hosts do.
 // - Every byte once: what the server sends from the first request until the
 //   service worker's set is whole is at most 1.05 times the site's size with
-//   gzip, and no file of the site is sent whole twice. The game's code is
-//   asked for once before its first screen: the page's compile and its
-//   preload share one request (a second is a round trip more on the link).
+//   gzip, and no file of the site is sent whole twice. The game's code and
+//   its runtime's script are each asked for once before its first screen:
+//   the page's head and their preloads share one request (a second is a
+//   round trip more on the link).
 // - The card pictures held back by the server: a table opened and dealt before
 //   they come shows no picture at all; once they come, each place shows its
 //   own picture of this build (found by its pixels): the player's two cards,
@@ -92,8 +93,10 @@ try {
   await page.go(server.url('/site/'));
   await started(page);
   await waitScreen(page, Screen.registration, 'registration screen over a good 4G link');
-  const codeAsked = server.requests.filter((r) => r === '/site/morvast.wasm').length;
-  check(codeAsked === 1, `morvast.wasm asked for ${codeAsked} times before the first screen`);
+  for (const file of ['morvast.wasm', 'morvast.js']) {
+    const asked = server.requests.filter((r) => r === `/site/${file}`).length;
+    check(asked === 1, `${file} asked for ${asked} times before the first screen`);
+  }
 
   // A new player, a stake and a deal, all before the pictures come.
   await page.type('Гость');

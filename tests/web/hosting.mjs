@@ -10,7 +10,8 @@
 // lost with the link, the browser's storage failing as the players load;
 // each ends in the page's message and "Попробовать снова", which starts the
 // game once the fault is gone. A browser without WebGL is told the game
-// cannot run there. Screenshots go to OUT.
+// cannot run there. The game's code coming late: its runtime starts
+// meanwhile, the game once the code has come. Screenshots go to OUT.
 //   node hosting.mjs SITE OUT [CASE...]   (CASE: the cases whose names hold it; all by default)
 import { appendFileSync, cpSync, mkdirSync, rmSync } from 'node:fs';
 import { join } from 'node:path';
@@ -218,6 +219,23 @@ const cases = [
     check(await page.eval('window.webglAsked') > 0, 'without WebGL, the page never asked for it');
     step(`without WebGL: "${text}"`);
     await shot(page, 'no-webgl');
+  }],
+  // The game's code still coming: the runtime's script starts meanwhile, as
+  // it has come, and the game once its code has (its module taken as it
+  // came, not before).
+  ['the game\'s code coming late', async (browser) => {
+    server.hold('/start/morvast.wasm');
+    let page;
+    try {
+      page = await browser.openPage(server.url('/start/'));
+      // The runtime's own part (Qt's loader hands it the module object).
+      await page.until('!!window.moduleConfig?.morvast', 60000, 'the runtime to start before the code has come');
+      check(!await page.eval("performance.getEntriesByName('morvast-prerun').length"), 'the game ran without its code');
+    } finally {
+      server.release('/start/morvast.wasm');
+    }
+    await started(page);
+    await waitScreen(page, Screen.registration, 'the game\'s code coming late: registration screen once it came');
   }],
   ['the storage fails as the players load', async (browser) => {
     let page = await browser.openPage(server.url('/start/'));

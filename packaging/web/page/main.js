@@ -121,8 +121,9 @@ async function start() {
     throw new Error(tr('qtloader.js не загрузчик игры'));
   loader = QtLoader({
     canvasElements: [$('screen')],
-    // Begun by the page's head as the file came (index.html).
+    // Begun by the page's head as the files came (index.html).
     compiledWasm: window.morvastCompiled,
+    moduleSource: window.morvastRuntime,
     showLoader(state) { loadState(states[state] || states.Downloading); },
     showError(text) { cannotLoad(text); },
     showExit() {
