@@ -115,7 +115,7 @@ qtLoader.catch(() => {});
 const states = { 'Downloading': tr('Загрузка игры…'), 'Compiling': tr('Подготовка игры…'),
                  'Downloading/Compiling': tr('Загрузка и подготовка игры…') };
 const loadState = (text) => { $('loadstate').textContent = text; };
-async function start() {
+async function makeLoader() {
   await qtLoader;
   if (typeof QtLoader !== 'function')
     throw new Error(tr('qtloader.js не загрузчик игры'));
@@ -156,6 +156,8 @@ async function start() {
       });
     },
   });
+}
+function start() {
   if (!loader.canLoadQt) {
     stop(tr('Этот браузер не может запустить игру: нужны WebAssembly и WebGL.'));
     $('restart').hidden = true;
@@ -211,9 +213,17 @@ async function begin() {
     note(tr('Этот браузер не даёт игре узнать, открыта ли она в другой вкладке. Играйте только в одной вкладке: ' +
             'две вкладки сразу стёрли бы друг у друга новых игроков.'), true);
   }
-  if (await takeNewerVersion(loadState).catch(() => false))
+  // Qt's loader is made while the service worker is asked for a newer
+  // version: its asking whether the browser has WebGL, a graphics context
+  // each time, takes the page's thread for some 12 ms, which would otherwise
+  // wait idle for the answer. Made, it changes nothing until it loads.
+  const newer = takeNewerVersion(loadState).catch(() => false);
+  const made = makeLoader();
+  made.catch(() => {}); // said below, unless a newer version is taken
+  if (await newer)
     return;
-  await start();
+  await made;
+  start();
 }
 if (document.readyState === 'complete')
   begin().catch((e) => cannotLoad(e.message || String(e)));
