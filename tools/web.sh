@@ -54,7 +54,7 @@ perl -0pi -e 's/(var wasmModulePromise = )(fetchCompileWasm\(applicationName \+ 
 # It also takes the runtime's script that the page's head fetched with the
 # module (config.moduleSource), and starts that runtime as soon as its script
 # has come, as Emscripten's own start does: only the module's instance waits
-# for the compile, which the runtime's parse and first run (some 10 ms of the
+# for the compile, which the runtime's parse and first run (some 15 ms of the
 # page's thread) had waited for.
 perl -0pi -e '
     s/(    function fetchResource\(filePath\) \{\n        var fullPath = config\.path \+ filePath;\n        return fetch\(fullPath\)\.then\()function\(response\) \{\n(            if \(!response\.ok\) \{\n.*?\n            \}\n)        \}\);\n    \}\n/    function responded(response) {\n$2    }\n\n$1responded);\n    }\n/s
@@ -62,7 +62,7 @@ perl -0pi -e '
     and s/(\n            )(wasmModule = module;\n)/$1return $2/
     and s/        \/\/ Wait for all resources ready\n        Promise\.all\(\[emscriptenModuleSourcePromise, wasmModulePromise\]\)\.then\(function\(\)\{\n            completeLoadEmscriptenModule\(applicationName, emscriptenModuleSource, wasmModule\);/        \/\/ The runtime starts once its script has come; its instance waits for the module.\n        wasmModulePromise.catch(function() {});\n        emscriptenModuleSourcePromise.then(function(){\n            completeLoadEmscriptenModule(applicationName, emscriptenModuleSource, wasmModulePromise);/
     and s/(function completeLoadEmscriptenModule\(applicationName, emscriptenModuleSource, )wasmModule\)/$1wasmModulePromise)/
-    and s/            WebAssembly\.instantiate\(wasmModule, imports\)\.then\(function\(instance\) \{\n                successCallback\(instance, wasmModule\);\n/            wasmModulePromise.then(function(wasmModule) {\n                return WebAssembly.instantiate(wasmModule, imports).then(function(instance) {\n                    return [instance, wasmModule];\n                });\n            }).then(function(instantiated) {\n                successCallback(instantiated[0], instantiated[1]);\n/
+    and s/            WebAssembly\.instantiate\(wasmModule, imports\)\.then\(function\(instance\) \{\n                successCallback\(instance, wasmModule\);\n            \}, function\(error\) \{\n                handleError\(error\)\n            \}\);\n/            wasmModulePromise.then(function(wasmModule) {\n                return WebAssembly.instantiate(wasmModule, imports).then(function(instance) {\n                    successCallback(instance, wasmModule);\n                }, handleError);\n            }, handleError);\n/
     or die "web: qtloader.js is not the loader this site changes\n"' "$site/qtloader.js"
 install -m644 "$out/icons/morvast-64.png" "$site/morvast.png"
 # The installed app's icons, drawn from the same design.
